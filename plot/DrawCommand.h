@@ -1,0 +1,15 @@
+#pragma once
+
+#include "EntryField.h"
+#include "MessageBox.h"
+#include "PlotArea.h"
+
+#include <cstdint>
+
+namespace plot {
+
+// The "Kreslení" command: validation, and when the input passes, the graph.
+void drawCommand(const EntryFields &fields, MessageBox &messageBox, PlotArea &area,
+                 std::int32_t &GraphCount);
+
+} // namespace plot

@@ -1,0 +1,191 @@
+#include "Rendering.h"
+
+#include "Colors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace plot {
+namespace {
+
+using Real = long double;
+
+constexpr int TickHalfLength = 3;
+constexpr int LabelFontSize = 10;
+
+// (u - Ymin) / (Ymax - Ymin), evaluated as written. Only where a difference overflows
+// (limits near the type's range) are halves of the terms used instead: the same share,
+// without the infinity that would otherwise flatten the whole curve onto one edge.
+Real shareOfYRange(Real u, Real Ymin, Real Ymax)
+{
+    const Real rise = u - Ymin;
+    const Real range = Ymax - Ymin;
+    if (std::isfinite(u) && !(std::isfinite(rise) && std::isfinite(range)))
+        return (u / 2 - Ymin / 2) / (Ymax / 2 - Ymin / 2);
+    return rise / range;
+}
+
+// a^x as the curve uses it, or nothing where it is infinite. For a > 0 the true value is
+// always finite (an overflow only means "far beyond the top"); 0^x is infinite for x < 0,
+// 1 at x = 0 and 0 beyond, as powl gives it.
+std::optional<Real> curveValue(Real a, Real x)
+{
+    if (a == 0) {
+        if (!(x >= 0))
+            return std::nullopt;
+        return x == 0 ? 1.0L : 0.0L;
+    }
+    return expl(x * logl(a));
+}
+
+// The row of a curve point, halves rounded to even; rows far beyond the picture are clamped
+// so that they cannot wrap. Nothing for a value that is no number.
+std::optional<int> curveRow(Real y, const GraphParams &p, const Frame &frame)
+{
+    const Real row = nearbyintl((1 - shareOfYRange(y, p.Ymin, p.Ymax)) * (frame.H + 1));
+    if (std::isnan(row))
+        return std::nullopt;
+    return static_cast<int>(std::clamp<Real>(row, -OffPictureRows, Real(frame.H) + OffPictureRows));
+}
+
+// Trunc(k * (H + 1) / (Ymax - Ymin)): how far above the x axis the tick of integer k lies.
+// The product is taken in extended precision, so it cannot wrap; where it or the range
+// overflows, the quotient is formed from halves first.
+Real yTickOffset(Real k, const GraphParams &p, const Frame &frame)
+{
+    const Real product = k * (frame.H + 1);
+    const Real range = p.Ymax - p.Ymin;
+    if (std::isfinite(product) && std::isfinite(range))
+        return truncl(product / range);
+    return truncl((k / 2) / (p.Ymax / 2 - p.Ymin / 2) * (frame.H + 1));
+}
+
+void drawYTick(Canvas &canvas, const Frame &frame, std::int64_t offset)
+{
+    const int row = frame.cy - static_cast<int>(offset);
+    canvas.MoveTo(frame.cx - TickHalfLength, row);
+    canvas.LineTo(frame.cx + TickHalfLength, row);
+}
+
+// A tick for every integer from Trunc(Ymin) to Trunc(Ymax). While the integers are no denser
+// than two per row, each gets its own tick. Beyond that, consecutive integers lie less than
+// half a row apart, so every row between the first tick and the last one has a tick: draw
+// each of those rows once, and only where it can land on the bitmap. The pixels are the
+// same; the cost no longer grows with the range.
+void drawYTicks(Canvas &canvas, const GraphParams &p, const Frame &frame)
+{
+    const Real first = truncl(p.Ymin);
+    const Real last = truncl(p.Ymax);
+    if (last < first)
+        return;
+    if (last - first <= 2 * Real(frame.H + 1) && std::fabs(first) < 1e18L &&
+        std::fabs(last) < 1e18L) {
+        for (auto k = static_cast<std::int64_t>(first); k <= static_cast<std::int64_t>(last); ++k)
+            drawYTick(canvas, frame, static_cast<std::int64_t>(yTickOffset(Real(k), p, frame)));
+        return;
+    }
+    // Offsets of visible rows run from cy - (H - 1) (the bottom row) to cy (row 0).
+    const Real lowest = std::max(yTickOffset(first, p, frame), Real(frame.cy - (frame.H - 1)));
+    const Real highest = std::min(yTickOffset(last, p, frame), Real(frame.cy));
+    if (!(lowest <= highest))
+        return;
+    for (auto d = static_cast<std::int64_t>(lowest); d <= static_cast<std::int64_t>(highest); ++d)
+        drawYTick(canvas, frame, d);
+}
+
+// Xmax is at most 3, so there are at most seven of these.
+void drawXTicks(Canvas &canvas, const GraphParams &p, const Frame &frame)
+{
+    const auto first = static_cast<std::int64_t>(truncl(p.Xmin));
+    const auto last = static_cast<std::int64_t>(truncl(p.Xmax));
+    for (std::int64_t k = first; k <= last; ++k) {
+        const auto d = static_cast<int>(truncl(Real(k * (frame.W - 1)) / (p.Xmax - p.Xmin)));
+        canvas.MoveTo(frame.cx + d, frame.cy - TickHalfLength);
+        canvas.LineTo(frame.cx + d, frame.cy + TickHalfLength);
+    }
+}
+
+void drawCurve(Canvas &canvas, const GraphParams &p, const Frame &frame)
+{
+    bool penDown = false;
+    for (int i = 0; i < frame.W; ++i) {
+        const Real x = (i * (p.Xmax - p.Xmin)) / (frame.W - 1) + p.Xmin;
+        const auto y = curveValue(p.a, x);
+        const auto row = y ? curveRow(*y, p, frame) : std::nullopt;
+        if (!row) {
+            penDown = false; // a gap: the next point starts afresh
+            continue;
+        }
+        if (penDown)
+            canvas.LineTo(i, *row);
+        else
+            canvas.MoveTo(i, *row);
+        penDown = true;
+    }
+}
+
+void drawLabels(Canvas &canvas, const EntryFields &fields, const Frame &frame)
+{
+    canvas.TextOut(5, frame.cy + 5, fields.Edit4.text());
+    canvas.TextOut(frame.W - 14, frame.cy + 5, fields.Edit5.text());
+    canvas.TextOut(frame.cx + 10, frame.H - 16, fields.Edit6.text());
+    canvas.TextOut(frame.cx + 10, 2, fields.Edit7.text());
+    canvas.TextOut(frame.cx + 5, frame.cy + 5, "0");
+    canvas.TextOut(frame.W - 14, frame.cy - 18, "x");
+    canvas.TextOut(frame.cx - 10, 1, "y");
+}
+
+// The pen and font as every draw leaves them, also one cut short.
+void leaveDrawingState(Canvas &canvas, std::optional<Rgb> graphColor)
+{
+    if (graphColor)
+        canvas.setPenColor(*graphColor);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setFontSize(LabelFontSize);
+    canvas.setFontColor(colors::Black);
+}
+
+} // namespace
+
+void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea &area,
+                 std::int32_t &GraphCount)
+{
+    area.setVisible(true);
+    Canvas &canvas = area.canvas();
+    const Frame frame = Frame::of(area.width(), area.height());
+    std::optional<Rgb> color;
+    try {
+        canvas.setFontSize(LabelFontSize);
+        drawLabels(canvas, fields, frame);
+
+        color = graphColor(GraphCount);
+        canvas.setPenColor(*color);
+        if (GraphCount < std::numeric_limits<std::int32_t>::max())
+            ++GraphCount;
+        canvas.setFontColor(colors::Black);
+
+        canvas.MoveTo(0, frame.cy);
+        for (int i = 0; i < frame.W; ++i)
+            canvas.LineTo(i, frame.cy);
+        canvas.MoveTo(frame.cx, 0);
+        for (int i = 0; i <= frame.H + 1; ++i)
+            canvas.LineTo(frame.cx, i);
+
+        canvas.setPenWidth(2);
+        drawCurve(canvas, params, frame);
+
+        canvas.setPenWidth(1);
+        canvas.setFontColor(colors::Black);
+        canvas.setPenStyle(PenStyle::Solid);
+        drawXTicks(canvas, params, frame);
+        drawYTicks(canvas, params, frame);
+    } catch (...) {
+        leaveDrawingState(canvas, color);
+        throw;
+    }
+}
+
+} // namespace plot
