@@ -4,8 +4,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QString>
 
 // The plotting area's bitmap: the canvas operations painted straight into a QImage.
 // Coordinates are the image's own pixels (device pixels on a scaled screen); lines are
@@ -32,6 +35,35 @@ public:
     void setBrushColor(plot::Rgb color) override;
 
 private:
+    // One piece of text as it lands on the bitmap, for a text drawn at one place in one style.
+    struct TextKey
+    {
+        QString text;
+        int x = 0;
+        int y = 0;
+        int points = 0;
+        QRgb fontColor = 0;
+        QRgb brushColor = 0;
+        friend bool operator==(const TextKey &, const TextKey &) = default;
+        friend size_t qHash(const TextKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.x, key.y, key.points, key.fontColor,
+                              key.brushColor);
+        }
+    };
+    struct TextSprite
+    {
+        int advance = 0;
+        QImage pixels; // premultiplied; its part of the bitmap only, null when none is visible
+        QPoint topLeft;
+    };
+
+    void drawLine(QPoint from, QPoint to);
+    bool drawLineInside(QPoint from, QPoint to);
+    void paintRun(QRgb *pixels, bool alongRow, int at, int first, int last) const;
+    TextSprite renderText(const QString &text, qint64 x, int y) const;
+    void blend(const TextSprite &sprite);
+
     QImage m_image;
     QPoint m_position;
     QRgb m_penColor;
@@ -40,4 +72,12 @@ private:
     QColor m_fontColor;
     QRgb m_brushColor;
     qreal m_devicePixelRatio;
+
+    int m_width;
+    int m_height;
+    qsizetype m_stride; // pixels from one scan line to the next
+    int m_fontPoints = 0;
+    int m_textDotsPerMeter;
+    QFontMetrics m_fontMetrics;
+    QHash<TextKey, TextSprite> m_textCache;
 };
