@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. Commands catch their own faults (see runCommand); this is only
+// the safety net for one thrown from an event handler of ours outside any command.
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Application(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};

@@ -1,0 +1,15 @@
+#include "PlainMessageBox.h"
+
+#include "ApplicationTitle.h"
+#include "ScreenCentredMessageBox.h"
+
+#include <QPushButton>
+
+void PlainMessageBox::showMessage(std::string_view text)
+{
+    ScreenCentredMessageBox box(QMessageBox::NoIcon, applicationTitle(),
+                                QString::fromUtf8(text.data(), qsizetype(text.size())),
+                                QMessageBox::Ok, m_parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMessageBox>
+
+// A message box that opens in the middle of the screen rather than over its parent window,
+// and shows its text as plain text: a "<" in a message is a character, not markup.
+class ScreenCentredMessageBox : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    ScreenCentredMessageBox(Icon icon, const QString &title, const QString &text,
+                            StandardButtons buttons, QWidget *parent);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+
+class TForm2;
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: five entry fields, the commands, the plotting area `obrazek` and the menu.
+// Its layout lives in Unit1.ui; the commands themselves live in plot/.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The about window that "O programu" shows. It belongs to the application.
+    void setAboutWindow(TForm2 *aboutWindow) { Form2 = aboutWindow; }
+
+protected:
+    // Every request to close, from "Konec" or from the window system, goes through here.
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void Button1Click();
+    void Button3Click();
+    void Oprogramu1Click();
+
+private:
+    // Asks the user whether to end the program; true for Yes.
+    bool FormCloseQuery();
+    void setUpFonts();
+    void fitOuterSize();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    TForm2 *Form2 = nullptr;
+    // How many graphs got past validation; picks the colour of the next one.
+    std::int32_t GraphCount = 0;
+    bool outerSizeFitted = false;
+};
