@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRIVKOMER_WERROR=ON
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all deps configure build run test unit-test format format-check clean
+.PHONY: all deps configure build run test unit-test format format-check install clean
 
 all: build
 
@@ -32,6 +32,12 @@ format: deps
 
 format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: clean"
+
+PREFIX ?= /usr/local
+
+# The executable, its desktop entry and its icon, under PREFIX.
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	@rm -rf $(BUILD_DIR)

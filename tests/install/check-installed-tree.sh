@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that a desktop would find the program:
+# the executable, a valid desktop entry that starts it, and the icon that entry names.
+set -euo pipefail
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+exe="$prefix/bin/Krivkomer"
+entry="$prefix/share/applications/krivkomer.desktop"
+icon="$prefix/share/icons/hicolor/scalable/apps/krivkomer.svg"
+
+[ -x "$exe" ] || fail "no executable at $exe"
+[ -f "$entry" ] || fail "no desktop entry at $entry"
+[ -f "$icon" ] || fail "no icon at $icon"
+
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+grep -qx 'Exec=Krivkomer' "$entry" || fail "the entry does not start Krivkomer"
+grep -qx 'Icon=krivkomer' "$entry" || fail "the entry does not name the installed icon"
+grep -q '^Name=' "$entry" && grep -q '^Comment=.*[áéíóúýčďěňřšťůž]' "$entry" ||
+  fail "the entry lacks a name or a Czech comment"
+head -c 200 "$icon" | grep -q '<svg' || fail "the icon is not an SVG image"
+
+echo "Installed tree: executable, desktop entry and icon in place; entry valid"
