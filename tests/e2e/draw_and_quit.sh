@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# End to end: the real program on an X server of its own, driven by real key events.
+# It rejects a bad base, draws two curves over each other, and ends after the confirmation.
+# Usage: draw_and_quit.sh <the Krivkomer executable> <folder for logs and screenshots>
+set -euo pipefail
+
+program=$1
+out=$2
+convert=/usr/bin/convert # ImageMagick's own, whatever else is on the PATH
+step_timeout=20          # seconds any one step may take before the test gives up
+
+log() { echo "--- $*"; }
+fail() {
+  echo "FAIL: $*" >&2
+  echo "Logs and screenshots: $out" >&2
+  exit 1
+}
+
+for tool in Xvfb xdpyinfo xdotool import "$convert"; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+[ -x "$program" ] || fail "no program at $program"
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+xvfb_pid=""
+app_pid=""
+display_file=$(mktemp)
+cleanup() {
+  [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -f "$display_file"
+}
+trap cleanup EXIT
+
+# Polls `$@` until it succeeds or the step's time is up.
+wait_until() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + step_timeout))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+# --- An X server on a display number that nobody uses: Xvfb picks it and tells us.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_until "Xvfb to choose a display" test -s "$display_file"
+export DISPLAY=":$(head -n1 "$display_file")"
+wait_until "the X server on $DISPLAY to answer" xdpyinfo >/dev/null 2>&1
+log "X server on $DISPLAY"
+
+# --- The program, as a user starts it.
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
+"$program" >"$out/krivkomer.log" 2>&1 &
+app_pid=$!
+
+krivkomer_windows() { xdotool search --onlyvisible --name '^Krivkomer$' 2>/dev/null || true; }
+window_count_is() { [ "$(krivkomer_windows | wc -l)" -eq "$1" ]; }
+wait_until "the main window" window_count_is 1
+window=$(krivkomer_windows)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+log "main window $window at $X,$Y, $WIDTH x $HEIGHT"
+# No window manager here, so no frame: the client area has the whole outer size.
+[ "$X,$Y" = "3,3" ] || fail "the window is at $X,$Y, not at 3,3"
+[ "${WIDTH}x$HEIGHT" = "800x569" ] || fail "the window is ${WIDTH}x$HEIGHT, not 800x569"
+window_x=$X
+window_y=$Y
+xdotool windowfocus --sync "$window"
+
+# --- A bad base: the focus starts in Edit1 with its text selected, so typing replaces it.
+xdotool type --delay 50 'x'
+xdotool key Tab space
+# The plain message box is captioned with the application title, "Krivkomer" from the
+# executable's name: a second window of that name.
+wait_until "the message box for a bad base" window_count_is 2
+xdotool key Return
+wait_until "the message box to close" window_count_is 1
+log "a bad base was rejected"
+
+# --- The first curve, a = 2, black. The rejection left the focus in Edit1, text selected.
+xdotool windowfocus --sync "$window"
+xdotool type --delay 50 '2'
+xdotool key Tab space
+
+shot="$out/after-first-draw.png"
+area_x=""
+area_y=""
+# The plotting area: the white rectangle right of the entry fields.
+find_area() {
+  import -window root "$shot" 2>/dev/null || return 1
+  local box
+  box=$("$convert" "$shot" -crop "$((WIDTH - 120))x$HEIGHT+$((window_x + 120))+$window_y" \
+    +repage -fill black +opaque white -format '%@' info: 2>/dev/null) || return 1
+  [[ $box =~ ^649x441\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  area_x=$((window_x + 120 + BASH_REMATCH[1]))
+  area_y=$((window_y + BASH_REMATCH[2]))
+}
+wait_until "the plotting area to show a picture" find_area
+log "plotting area at $area_x,$area_y on the screen"
+[ $((area_x - window_x)) -eq 128 ] || fail "the plotting area is not 128 pixels into the window"
+menu_height=$((area_y - window_y - 72))
+[ "$menu_height" -gt 10 ] && [ "$menu_height" -lt 40 ] ||
+  fail "the plotting area is not 72 pixels below a menu bar (menu bar $menu_height pixels?)"
+
+# The colour of a pixel of the plotting area, as RRGGBB.
+pixel() {
+  "$convert" "$shot" -crop "1x1+$((area_x + $1))+$((area_y + $2))" +repage -depth 8 txt:- |
+    sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+expect() {
+  local x=$1 y=$2 want=$3 what=$4 got
+  got=$(pixel "$x" "$y")
+  [ "$got" = "$want" ] || fail "$what: ($x, $y) of the plotting area is #$got, not #$want"
+}
+black=000000
+white=FFFFFF
+red=FF0000
+
+expect 100 221 $black "x axis"
+expect 324 10 $black "y axis"
+expect 324 430 $black "y axis"
+expect 108 218 $black "top of the x tick at 108"
+expect 108 223 $black "bottom of the x tick at 108"
+expect 108 217 $white "above the x tick at 108"
+expect 108 224 $white "below the x tick at 108"
+expect 321 155 $black "y tick at row 155"
+expect 432 177 $black "curve of 2^x at x = 1"
+expect 540 133 $black "curve of 2^x at x = 2"
+expect 540 123 $white "above the curve of 2^x"
+log "first curve, axes and ticks in black"
+
+# --- The second curve, a = 3, red, over the first; the axes turn red.
+xdotool key shift+Tab
+xdotool type --delay 50 '3'
+xdotool key Tab space
+shot="$out/after-second-draw.png"
+second_curve_drawn() {
+  import -window root "$shot" 2>/dev/null && [ "$(pixel 100 221)" = "$red" ]
+}
+wait_until "the second draw" second_curve_drawn
+expect 324 10 $red "y axis of the second draw"
+expect 432 155 $red "curve of 3^x at x = 1"
+expect 540 133 $black "the first curve, still there"
+log "second curve in red over the first"
+
+# --- Konec, then Yes to the confirmation: the program ends with status 0.
+xdotool key Tab Tab space
+wait_until "the confirmation" xdotool search --onlyvisible --name '^Confirm$'
+import -window root "$out/confirmation.png"
+xdotool key Return
+exited() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_until "the program to end after Yes" exited
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+log "ended with status 0"
+echo "PASS"
