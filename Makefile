@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRIVKOMER_WERROR=ON
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all deps configure build run test unit-test format format-check install clean
+.PHONY: all deps configure build run test unit-test sanitize fuzz format format-check install clean
 
 all: build
 
@@ -25,7 +25,33 @@ run: build
 unit-test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-test: format-check unit-test
+test: format-check unit-test sanitize
+
+# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# of its own.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
+	-DKRIVKOMER_SANITIZE=ON -DKRIVKOMER_BENCH=OFF
+
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) $(SANITIZE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	 ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets (clang), each run for FUZZ_SECONDS on a scratch copy of its seeds.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	-DKRIVKOMER_FUZZ=ON -DKRIVKOMER_GUI=OFF -DKRIVKOMER_BENCH=OFF -DBUILD_TESTING=OFF \
+	-DKRIVKOMER_WERROR=ON
+
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) $(FUZZ_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 format: deps
 	@clang-format -i $(SOURCES)
