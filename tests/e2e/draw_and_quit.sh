@@ -12,10 +12,20 @@ step_timeout=20          # seconds any one step may take before the test gives u
 log() { echo "--- $*"; }
 fail() {
   echo "FAIL: $*" >&2
+  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "The X server is gone; its log:" >&2
+    cat "$out/xvfb.log" >&2
+  fi
+  if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+    echo "The program is gone; its output:" >&2
+    cat "$out/krivkomer.log" >&2
+  fi
   echo "Logs and screenshots: $out" >&2
   exit 1
 }
 
+xvfb_pid=""
+app_pid=""
 for tool in Xvfb xdpyinfo xdotool import "$convert"; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"
@@ -26,8 +36,6 @@ done
 mkdir -p "$out"
 rm -f "$out"/*.png
 
-xvfb_pid=""
-app_pid=""
 display_file=$(mktemp)
 cleanup() {
   [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
@@ -49,7 +57,8 @@ wait_until() {
 }
 
 # --- An X server on a display number that nobody uses: Xvfb picks it and tells us.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >"$out/xvfb.log" 2>&1 &
+# -noreset: otherwise the server resets when xdpyinfo hangs up, and refuses the program.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_until "Xvfb to choose a display" test -s "$display_file"
 export DISPLAY=":$(head -n1 "$display_file")"
