@@ -4,7 +4,10 @@
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
-{}
+{
+    // Ties our windows to the installed desktop entry, and so to its name and icon.
+    setDesktopFileName(QStringLiteral("krivkomer"));
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
