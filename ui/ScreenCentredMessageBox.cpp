@@ -1,5 +1,6 @@
 #include "ScreenCentredMessageBox.h"
 
+#include <QAbstractButton>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -10,6 +11,9 @@ ScreenCentredMessageBox::ScreenCentredMessageBox(Icon icon, const QString &title
 {
     setTextFormat(Qt::PlainText);
     setText(text);
+    // Words only on the buttons, as on every other button of the program.
+    for (QAbstractButton *button : this->buttons())
+        button->setIcon(QIcon());
 }
 
 void ScreenCentredMessageBox::showEvent(QShowEvent *event)
