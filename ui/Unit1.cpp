@@ -25,7 +25,7 @@ void setPixelHeight(QWidget *widget, int pixels)
 }
 
 // Narrows a label's face just enough for its text to keep to its box: the boxes were
-// measured in MS Sans Serif, and every face that stands in for it here is wider.
+// measured in MS Sans Serif, and the faces that stand in for it elsewhere run wider.
 void fitTextToBox(QLabel *label)
 {
     const QString text = label->text();
