@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
   # the end-to-end test and the start-up benchmark: a real X server, key events, screenshots
   xvfb xauth xdotool imagemagick x11-utils libx11-dev libxdamage-dev libxfixes-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
   # the installed desktop entry is validated
   desktop-file-utils
 )
