@@ -12,7 +12,7 @@ faults=0
 # target, its dictionary, extra options. The number syntax gets room for texts past the
 # 4932 digits where the digits stop fitting the type.
 targets=(
-  "number_syntax fuzz/number.dict -max_len=8192"
+  "number_syntax fuzz/number.dict -max_len=8192 -timeout=10"
   "draw_command fuzz/draw_command.dict -timeout=10"
 )
 
