@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRIVKOMER_WERROR=ON
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all deps configure build run test unit-test sanitize fuzz format format-check install clean
+.PHONY: all deps configure build run test unit-test sanitize fuzz bench format format-check install clean
 
 all: build
 
@@ -52,6 +52,20 @@ fuzz: deps
 	@cmake -S . -B $(FUZZ_DIR) $(FUZZ_FLAGS) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The Google Benchmark programs, built optimised in a tree of their own, each reporting the
+# medians of ten runs.
+BENCH_DIR ?= build-bench
+BENCH_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DKRIVKOMER_BENCH=ON -DBUILD_TESTING=OFF \
+	-DKRIVKOMER_WERROR=ON
+BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+
+bench: deps
+	@cmake -S . -B $(BENCH_DIR) $(BENCH_FLAGS) >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for program in $$(find $(BENCH_DIR)/bench -maxdepth 1 -type f -executable | sort); do \
+	  echo "== $$program"; $$program $(BENCH_ARGS) || exit 1; \
+	done
 
 format: deps
 	@clang-format -i $(SOURCES)

@@ -140,6 +140,24 @@ ImageCanvas::ImageCanvas(QSize sizeInPixels, QColor fontColor, qreal devicePixel
     setFontSize(DefaultFontPoints);
 }
 
+// Copies of the image share its pixels until one side writes. Asking Qt for writable pixels
+// parts them, but costs a call per operation; it is needed only once the image has been
+// handed out since the last time.
+inline QRgb *ImageCanvas::pixels()
+{
+    if (m_imageHandedOut) {
+        m_pixels = reinterpret_cast<QRgb *>(m_image.bits());
+        m_imageHandedOut = false;
+    }
+    return m_pixels;
+}
+
+// Whether the pen's square around (x, y) lies wholly on the bitmap.
+inline bool ImageCanvas::penInside(int x, int y) const
+{
+    return x >= -m_penLow && x < m_width - m_penHigh && y >= -m_penLow && y < m_height - m_penHigh;
+}
+
 void ImageCanvas::MoveTo(int x, int y)
 {
     m_position = QPoint(x, y);
@@ -147,22 +165,21 @@ void ImageCanvas::MoveTo(int x, int y)
 
 void ImageCanvas::LineTo(int x, int y)
 {
-    const QPoint from = m_position;
+    const int fromX = m_position.x();
+    const int fromY = m_position.y();
     m_position = QPoint(x, y);
-    if (!drawLineInside(from, m_position))
-        drawLine(from, m_position);
+    if (penInside(fromX, fromY) && penInside(x, y))
+        drawLineInside(fromX, fromY, x, y);
+    else
+        drawLineClipped(fromX, fromY, x, y);
 }
 
-// The common case, one-pixel lines with both ends on the bitmap, without the clipping.
-bool ImageCanvas::drawLineInside(QPoint from, QPoint to)
+// The common case by far, a line whose pen stays on the bitmap: Bresenham's steps, the pen's
+// square stamped at each.
+void ImageCanvas::drawLineInside(int fromX, int fromY, int toX, int toY)
 {
-    const auto inside = [this](QPoint p) {
-        return p.x() >= 0 && p.x() < m_width && p.y() >= 0 && p.y() < m_height;
-    };
-    if (m_penWidth != 1 || !inside(from) || !inside(to))
-        return false;
-    const int dx = to.x() - from.x();
-    const int dy = to.y() - from.y();
+    const int dx = toX - fromX;
+    const int dy = toY - fromY;
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const int du = std::abs(xMajor ? dx : dy);
     const int dv = std::abs(xMajor ? dy : dx);
@@ -170,10 +187,15 @@ bool ImageCanvas::drawLineInside(QPoint from, QPoint to)
     const qsizetype yStep = dy < 0 ? -m_stride : m_stride;
     const qsizetype majorStep = xMajor ? xStep : yStep;
     const qsizetype minorStep = xMajor ? yStep : xStep;
-    QRgb *pixel = reinterpret_cast<QRgb *>(m_image.bits()) + from.y() * m_stride + from.x();
+    QRgb *pixel = pixels() + (fromY + m_penLow) * m_stride + fromX + m_penLow;
     int error = 0;
     for (int k = 0; k < du; ++k) {
-        *pixel = m_penColor;
+        if (m_penWidth == 1) {
+            *pixel = m_penColor;
+        } else {
+            for (int row = 0; row < m_penWidth; ++row)
+                std::fill_n(pixel + row * m_stride, m_penWidth, m_penColor);
+        }
         pixel += majorStep;
         error += 2 * dv;
         if (error > du) {
@@ -181,35 +203,32 @@ bool ImageCanvas::drawLineInside(QPoint from, QPoint to)
             error -= 2 * du;
         }
     }
-    return true;
 }
 
-// Any line, any pen: the pen's square is stamped at every step, which along the major axis
-// makes one run of pixels per column (or row). Only the columns whose runs reach the bitmap
-// are visited, found from the closed forms, so far ends cost nothing.
-void ImageCanvas::drawLine(QPoint from, QPoint to)
+// Any line, however far its ends: the same steps and squares, which along the major axis make
+// one run of pixels per column (or row, for a steep line). Only the columns whose runs reach
+// the bitmap are visited, found from the closed forms, so far ends cost nothing.
+void ImageCanvas::drawLineClipped(int fromX, int fromY, int toX, int toY)
 {
-    const Int dx = Int(to.x()) - from.x();
-    const Int dy = Int(to.y()) - from.y();
+    const Int dx = Int(toX) - fromX;
+    const Int dy = Int(toY) - fromY;
     if (dx == 0 && dy == 0)
         return;
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const Int majorDelta = xMajor ? dx : dy;
     const Int minorDelta = xMajor ? dy : dx;
-    const Int u0 = xMajor ? from.x() : from.y();
-    const Int v0 = xMajor ? from.y() : from.x();
+    const Int u0 = xMajor ? fromX : fromY;
+    const Int v0 = xMajor ? fromY : fromX;
     const Int uSign = majorDelta < 0 ? -1 : 1;
     const Int vSign = minorDelta < 0 ? -1 : 1;
     const Int du = std::abs(majorDelta);
     const Slope slope(UInt(du), UInt(std::abs(minorDelta)));
 
     // The pen's square around a step, in steps along the line's own axes.
-    const Int penLow = -(m_penWidth / 2);
-    const Int penHigh = penLow + m_penWidth - 1;
-    const Int uLow = uSign > 0 ? penLow : -penHigh;
-    const Int uHigh = uSign > 0 ? penHigh : -penLow;
-    const Int vLow = vSign > 0 ? penLow : -penHigh;
-    const Int vHigh = vSign > 0 ? penHigh : -penLow;
+    const Int uLow = uSign > 0 ? m_penLow : -m_penHigh;
+    const Int uHigh = uSign > 0 ? m_penHigh : -m_penLow;
+    const Int vLow = vSign > 0 ? m_penLow : -m_penHigh;
+    const Int vHigh = vSign > 0 ? m_penHigh : -m_penLow;
 
     // The bitmap, in the same terms.
     const auto along = [](Int origin, Int sign, Int size) {
@@ -229,9 +248,9 @@ void ImageCanvas::drawLine(QPoint from, QPoint to)
         return;
 
     // Column j is covered by the squares of steps j - uHigh to j - uLow.
-    QRgb *pixels = reinterpret_cast<QRgb *>(m_image.bits());
     MinorOffset lowest = slope.at(std::max<Int>(0, first - uHigh));
     MinorOffset highest = slope.at(std::min(du - 1, first - uLow));
+    QRgb *bitmap = pixels();
     for (Int j = first; j <= last; ++j) {
         if (j > first) {
             if (j - uHigh > 0)
@@ -239,23 +258,19 @@ void ImageCanvas::drawLine(QPoint from, QPoint to)
             if (j - uLow <= du - 1)
                 slope.next(highest);
         }
-        const Int runFirst = std::max(lowest.offset + vLow, offsetMin);
-        const Int runLast = std::min(highest.offset + vHigh, offsetMax);
-        const Int a = v0 + vSign * runFirst;
-        const Int b = v0 + vSign * runLast;
-        paintRun(pixels, !xMajor, int(u0 + uSign * j), int(std::min(a, b)), int(std::max(a, b)));
+        const Int a = v0 + vSign * std::max(lowest.offset + vLow, offsetMin);
+        const Int b = v0 + vSign * std::min(highest.offset + vHigh, offsetMax);
+        const int at = int(u0 + uSign * j);
+        const int runFirst = int(std::min(a, b));
+        const int runLast = int(std::max(a, b));
+        if (xMajor) {
+            for (int y = runFirst; y <= runLast; ++y)
+                bitmap[y * m_stride + at] = m_penColor;
+        } else {
+            std::fill(bitmap + at * m_stride + runFirst, bitmap + at * m_stride + runLast + 1,
+                      m_penColor);
+        }
     }
-}
-
-// Pixels first..last of one row (alongRow) or column, all on the bitmap.
-void ImageCanvas::paintRun(QRgb *pixels, bool alongRow, int at, int first, int last) const
-{
-    if (alongRow) {
-        std::fill_n(pixels + at * m_stride + first, last - first + 1, m_penColor);
-        return;
-    }
-    for (QRgb *pixel = pixels + first * m_stride + at; first <= last; ++first, pixel += m_stride)
-        *pixel = m_penColor;
 }
 
 void ImageCanvas::TextOut(int x, int y, std::string_view text)
@@ -330,12 +345,30 @@ ImageCanvas::TextSprite ImageCanvas::renderText(const QString &text, qint64 x, i
     sprite.pixels.fill(Qt::transparent);
     sprite.topLeft = QPoint(int(x + visibleLeft), int(y + visibleTop));
 
-    QPainter painter(&sprite.pixels);
-    painter.translate(-int(visibleLeft), -int(visibleTop));
-    painter.fillRect(cell, QColor(m_brushColor));
-    painter.setFont(m_font);
-    painter.setPen(m_fontColor);
-    painter.drawText(QPoint(0, m_fontMetrics.ascent()), text);
+    {
+        QPainter painter(&sprite.pixels);
+        painter.translate(-int(visibleLeft), -int(visibleTop));
+        painter.fillRect(cell, QColor(m_brushColor));
+        painter.setFont(m_font);
+        painter.setPen(m_fontColor);
+        painter.drawText(QPoint(0, m_fontMetrics.ascent()), text);
+    }
+
+    // Usually no ink leaves the cell: then the cell alone is kept, and copied when drawn.
+    const QRect cellPart =
+        cell.translated(-int(visibleLeft), -int(visibleTop)) & sprite.pixels.rect();
+    if (cellPart.isEmpty())
+        return sprite;
+    for (int row = 0; row < sprite.pixels.height(); ++row) {
+        const auto *line = reinterpret_cast<const QRgb *>(sprite.pixels.constScanLine(row));
+        for (int column = 0; column < sprite.pixels.width(); ++column) {
+            if (qAlpha(line[column]) != 0 && !cellPart.contains(column, row))
+                return sprite;
+        }
+    }
+    sprite.pixels = sprite.pixels.copy(cellPart);
+    sprite.topLeft += cellPart.topLeft();
+    sprite.opaque = true;
     return sprite;
 }
 
@@ -343,11 +376,17 @@ void ImageCanvas::blend(const TextSprite &sprite)
 {
     if (sprite.pixels.isNull())
         return;
-    QRgb *pixels = reinterpret_cast<QRgb *>(m_image.bits());
-    for (int row = 0; row < sprite.pixels.height(); ++row) {
+    QRgb *bitmap = pixels();
+    const int width = sprite.pixels.width();
+    const int height = sprite.pixels.height();
+    for (int row = 0; row < height; ++row) {
         const auto *source = reinterpret_cast<const QRgb *>(sprite.pixels.constScanLine(row));
-        QRgb *target = pixels + (sprite.topLeft.y() + row) * m_stride + sprite.topLeft.x();
-        for (int column = 0; column < sprite.pixels.width(); ++column)
+        QRgb *target = bitmap + (sprite.topLeft.y() + row) * m_stride + sprite.topLeft.x();
+        if (sprite.opaque) {
+            std::copy_n(source, width, target);
+            continue;
+        }
+        for (int column = 0; column < width; ++column)
             target[column] = over(source[column], target[column]);
     }
 }
@@ -360,9 +399,9 @@ void ImageCanvas::FillRect(const plot::Rect &rect)
     const int bottom = std::min(rect.bottom, m_height);
     if (left >= right || top >= bottom)
         return;
-    QRgb *pixels = reinterpret_cast<QRgb *>(m_image.bits());
+    QRgb *bitmap = pixels();
     for (int row = top; row < bottom; ++row)
-        std::fill(pixels + row * m_stride + left, pixels + row * m_stride + right, m_brushColor);
+        std::fill(bitmap + row * m_stride + left, bitmap + row * m_stride + right, m_brushColor);
 }
 
 void ImageCanvas::setPenColor(plot::Rgb color)
@@ -373,6 +412,8 @@ void ImageCanvas::setPenColor(plot::Rgb color)
 void ImageCanvas::setPenWidth(int width)
 {
     m_penWidth = std::max(width, 1); // a zero width still draws, one pixel wide
+    m_penLow = -(m_penWidth / 2);
+    m_penHigh = m_penLow + m_penWidth - 1;
 }
 
 void ImageCanvas::setPenStyle(plot::PenStyle)

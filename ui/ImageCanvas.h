@@ -20,7 +20,13 @@ public:
     // "MS Sans Serif" in `fontColor`. Text is scaled by `devicePixelRatio`, lines are not.
     ImageCanvas(QSize sizeInPixels, QColor fontColor, qreal devicePixelRatio = 1.0);
 
-    const QImage &image() const { return m_image; }
+    // The picture so far. Take it afresh after drawing: drawing writes straight into the
+    // pixels, and a copy is kept apart from later drawing only when taken through this call.
+    const QImage &image() const
+    {
+        m_imageHandedOut = true;
+        return m_image;
+    }
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -56,11 +62,13 @@ private:
         int advance = 0;
         QImage pixels; // premultiplied; its part of the bitmap only, null when none is visible
         QPoint topLeft;
+        bool opaque = false; // no ink outside the cell: copied rather than blended
     };
 
-    void drawLine(QPoint from, QPoint to);
-    bool drawLineInside(QPoint from, QPoint to);
-    void paintRun(QRgb *pixels, bool alongRow, int at, int first, int last) const;
+    QRgb *pixels();
+    bool penInside(int x, int y) const;
+    void drawLineInside(int fromX, int fromY, int toX, int toY);
+    void drawLineClipped(int fromX, int fromY, int toX, int toY);
     TextSprite renderText(const QString &text, qint64 x, int y) const;
     void blend(const TextSprite &sprite);
 
@@ -68,6 +76,8 @@ private:
     QPoint m_position;
     QRgb m_penColor;
     int m_penWidth = 1;
+    int m_penLow = 0; // the pen's square reaches from m_penLow to m_penHigh around a point
+    int m_penHigh = 0;
     QFont m_font;
     QColor m_fontColor;
     QRgb m_brushColor;
@@ -76,6 +86,8 @@ private:
     int m_width;
     int m_height;
     qsizetype m_stride; // pixels from one scan line to the next
+    QRgb *m_pixels = nullptr;
+    mutable bool m_imageHandedOut = true;
     int m_fontPoints = 0;
     int m_textDotsPerMeter;
     QFontMetrics m_fontMetrics;

@@ -7,7 +7,10 @@
 #include <functional>
 #include <initializer_list>
 
+using CanvasCall = std::function<void(ImageCanvas &)>;
+
 Q_DECLARE_METATYPE(plot::Rect)
+Q_DECLARE_METATYPE(CanvasCall)
 
 namespace {
 
@@ -92,6 +95,7 @@ class ImageCanvasTest : public QObject
 
 private slots:
     void startsWhiteWithABlackPenAndTheGivenFontColor();
+    void copiesOfTheImageKeepTheirPixels_data();
     void copiesOfTheImageKeepTheirPixels();
     void linePixels_data();
     void linePixels();
@@ -133,16 +137,32 @@ void ImageCanvasTest::startsWhiteWithABlackPenAndTheGivenFontColor()
     QVERIFY(solidInk);
 }
 
+void ImageCanvasTest::copiesOfTheImageKeepTheirPixels_data()
+{
+    QTest::addColumn<CanvasCall>("call");
+
+    QTest::newRow("a line") << CanvasCall([](ImageCanvas &canvas) { canvas.LineTo(100, 100); });
+    QTest::newRow("a line off the bitmap")
+        << CanvasCall([](ImageCanvas &canvas) { canvas.LineTo(100, -100); });
+    QTest::newRow("a 2 px line") << CanvasCall([](ImageCanvas &canvas) {
+        canvas.setPenWidth(2);
+        canvas.LineTo(100, 100);
+    });
+    QTest::newRow("text") << CanvasCall([](ImageCanvas &canvas) { canvas.TextOut(10, 10, "x"); });
+    QTest::newRow("a filled rectangle") << CanvasCall([](ImageCanvas &canvas) {
+        canvas.setBrushColor(Red);
+        canvas.FillRect({300, 300, 310, 310});
+    });
+}
+
+// The window shows copies of the image; drawing must not reach into them.
 void ImageCanvasTest::copiesOfTheImageKeepTheirPixels()
 {
+    QFETCH(CanvasCall, call);
+
     ImageCanvas canvas(BitmapSize, Qt::black);
     const QImage before = canvas.image();
-    canvas.LineTo(100, 100);
-    canvas.setPenWidth(2);
-    canvas.LineTo(200, 50);
-    canvas.TextOut(10, 10, "x");
-    canvas.setBrushColor(Red);
-    canvas.FillRect({300, 300, 310, 310});
+    call(canvas);
 
     QVERIFY(paintedPixels(before).isEmpty());
     QVERIFY(!paintedPixels(canvas.image()).isEmpty());
