@@ -17,10 +17,9 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Exponents beyond this make every value infinite or zero: the largest finite mantissa,
-// about 1e4932, over 1e20000 underflows, and 1 times 1e20000 overflows. Keeping the exponent
-// this small keeps all the integer arithmetic far inside 64 bits.
-constexpr std::int64_t ExponentLimit = 20'000;
+// A scale beyond this makes every value infinite or zero: the mantissa v lies between 1 and
+// about 1e4932, and 1e4932 over 1e20000 underflows while 1 times 1e20000 overflows.
+constexpr std::int64_t ScaleLimit = 20'000;
 
 // The exact powers of ten: 10^27 = 2^27 * 5^27 still fits the 64-bit mantissa.
 constexpr auto exactPowersOfTen = [] {
@@ -97,16 +96,20 @@ std::optional<long double> parseNumber(std::string_view text)
             negativeExponent = text[pos++] == '-';
         if (pos == end || !isDigit(text[pos]))
             return std::nullopt;
+        // The digits of the text can move the scale by at most its length, so an exponent
+        // capped beyond that still saturates the value, and the arithmetic stays in 64 bits.
+        const auto exponentLimit =
+            ScaleLimit +
+            static_cast<std::int64_t>(std::min<std::size_t>(text.size(), std::size_t(1) << 50));
         std::int64_t exponent = 0;
         for (; pos < end && isDigit(text[pos]); ++pos)
-            exponent = std::min(exponent * 10 + (text[pos] - '0'), ExponentLimit);
+            exponent = std::min(exponent * 10 + (text[pos] - '0'), exponentLimit);
         scale += negativeExponent ? -exponent : exponent;
     }
     if (pos != end)
         return std::nullopt;
 
-    // The scale is bounded by the text's length plus ExponentLimit: no overflow in 64 bits.
-    scale = std::clamp(scale, -4 * ExponentLimit, 4 * ExponentLimit);
+    scale = std::clamp(scale, -ScaleLimit, ScaleLimit);
     const long double magnitude = v == 0 ? 0.0L : scaleByPowerOfTen(v, scale);
     if (std::isinf(magnitude))
         return std::nullopt;

@@ -20,9 +20,11 @@ constexpr int LabelFontSize = 10;
 // without the infinity that would otherwise flatten the whole curve onto one edge.
 Real shareOfYRange(Real u, Real Ymin, Real Ymax)
 {
+    if (!std::isfinite(u))
+        return u; // an overflowed value lies beyond the edge whatever the range
     const Real rise = u - Ymin;
     const Real range = Ymax - Ymin;
-    if (std::isfinite(u) && !(std::isfinite(rise) && std::isfinite(range)))
+    if (!(std::isfinite(rise) && std::isfinite(range)))
         return (u / 2 - Ymin / 2) / (Ymax / 2 - Ymin / 2);
     return rise / range;
 }

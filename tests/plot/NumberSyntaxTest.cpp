@@ -107,6 +107,14 @@ TEST(NumberSyntaxLongTexts, digitsBeyondTheRangeStillScaleBack)
     ASSERT_TRUE(value.has_value());
     EXPECT_NEAR(*value, 1.0L, 1e-15L);
 
+    // The exponent must not be cut short before the digits are counted off it.
+    const auto farOne = parseNumber("1" + std::string(25000, '0') + "e-25000");
+    ASSERT_TRUE(farOne.has_value());
+    EXPECT_NEAR(*farOne, 1.0L, 1e-15L);
+    const auto large = parseNumber("." + std::string(15100, '0') + "1e20001");
+    ASSERT_TRUE(large.has_value());
+    EXPECT_NEAR(*large / 1e4900L, 1.0L, 1e-15L);
+
     const auto third = parseNumber("3" + std::string(6000, '3') + "e-6000");
     ASSERT_TRUE(third.has_value());
     EXPECT_NEAR(*third, 10.0L / 3, 1e-15L);

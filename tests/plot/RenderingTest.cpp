@@ -372,6 +372,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"tinyYRange", {"1.5", "-3", "3", "-1e-4000", "1e-4000"}, {above}},
         // a Y range whose width overflows the type: the curve still sits on the x axis
         ExtremeCase{"yRangeBeyondTheType", {"1.5", "-3", "3", "-1e4932", "1e4932"}, {cy}},
+        // both the value and the width of the range overflow: still far above, not a gap
+        ExtremeCase{"hugeBaseOverRangeBeyondTheType",
+                    {"1e4000", "-3", "3", "-1e4932", "1e4932"},
+                    {cy, above}},
         ExtremeCase{"wideYRange", {"1e4000", "-3", "3", "-1e300", "1e300"}, {cy, above}}),
     [](const testing::TestParamInfo<ExtremeCase> &info) { return std::string(info.param.name); });
 
