@@ -1,12 +1,15 @@
 #include "Unit1.h"
 
 #include "ErrorHandler.h"
+#include "FormDescription.h"
 #include "LineEditField.h"
 #include "PlainMessageBox.h"
+#include "ReadOnlyLook.h"
 #include "ScreenCentredMessageBox.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
 
+#include "plot/Colors.h"
 #include "plot/DrawCommand.h"
 
 #include <QCloseEvent>
@@ -16,13 +19,6 @@ namespace {
 
 // The window from edge to edge of its frame.
 constexpr QSize OuterSize(800, 569);
-
-void setPixelHeight(QWidget *widget, int pixels)
-{
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
-}
 
 // Narrows a label's face just enough for its text to keep to its box: the boxes were
 // measured in MS Sans Serif, and the faces that stand in for it elsewhere run wider.
@@ -49,10 +45,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
-    // A narrow face where MS Sans Serif itself is missing, as it is everywhere but Windows.
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
+    useStandInsForMsSansSerif();
     ui->setupUi(this);
     setUpFonts();
 
@@ -61,15 +54,15 @@ TForm1::TForm1(QWidget *parent)
     windowPalette.setColor(QPalette::Window,
                            QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(windowPalette);
+    showReadOnlyInWindowColour({ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7});
 
     move(3, 3);
+    fitOuterSize(*this, OuterSize, *ui->clientArea);
     LineEditField(*ui->Edit1).setFocus();
 }
 
 TForm1::~TForm1() = default;
 
-// Designer's font element knows only point sizes, and the layout was drawn in pixel heights,
-// which on a scaled screen grow with the positions.
 void TForm1::setUpFonts()
 {
     setPixelHeight(this, 13);
@@ -108,9 +101,45 @@ void TForm1::Button1Click()
     });
 }
 
+// New input: the same axes for the next curve, with only a new base.
+void TForm1::Button2Click()
+{
+    runCommand([this] {
+        ui->Edit1->clear();
+        for (QLineEdit *limit : {ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7})
+            limit->setReadOnly(true);
+        LineEditField(*ui->Edit1).setFocus();
+    });
+}
+
 void TForm1::Button3Click()
 {
     runCommand([this] { close(); });
+}
+
+// Erase: a white picture, hidden until the next draw, and all five fields empty and open.
+// The count of graphs stays, so the colours go on from where they stood.
+void TForm1::Button4Click()
+{
+    runCommand([this] {
+        plot::Canvas &canvas = ui->obrazek->canvas();
+        canvas.setBrushColor(plot::colors::White);
+        // The window's outer size, counted in the bitmap's own pixels so that it still covers
+        // the bitmap on a scaled screen, and never less than the bitmap when the user has
+        // made the window smaller than the picture.
+        const QSize outer =
+            (frameGeometry().size() * devicePixelRatio()).expandedTo(ui->obrazek->image().size());
+        canvas.FillRect({0, 0, outer.width(), outer.height()});
+        ui->obrazek->setVisible(false);
+        ui->obrazek->Refresh();
+
+        const auto fields = {ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
+        for (QLineEdit *field : fields)
+            field->clear();
+        for (QLineEdit *field : fields)
+            field->setReadOnly(false);
+        LineEditField(*ui->Edit1).setFocus();
+    });
 }
 
 void TForm1::Oprogramu1Click()
@@ -119,33 +148,4 @@ void TForm1::Oprogramu1Click()
         if (Form2)
             Form2->exec();
     });
-}
-
-void TForm1::moveEvent(QMoveEvent *event)
-{
-    QMainWindow::moveEvent(event);
-    fitOuterSize();
-}
-
-void TForm1::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    fitOuterSize();
-}
-
-// The outer size counts the frame, which is known only once the window manager has put one
-// around us; then the client area gives way, though never so far as to hide a control.
-// Without a window manager there is no frame and the client area keeps the whole size.
-void TForm1::fitOuterSize()
-{
-    if (outerSizeFitted || windowState() != Qt::WindowNoState)
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.isNull())
-        return;
-    outerSizeFitted = true;
-    const QRect controls = ui->clientArea->childrenRect();
-    const QSize fitsControls(controls.right() + 1 + controls.left(),
-                             menuBar()->height() + controls.bottom() + 1 + controls.top());
-    resize((OuterSize - frame).expandedTo(fitsControls));
 }

@@ -12,7 +12,7 @@ class TForm1;
 }
 
 // The main window: five entry fields, the commands, the plotting area `obrazek` and the menu.
-// Its layout lives in Unit1.ui; the commands themselves live in plot/.
+// Its layout lives in Unit1.ui; the draw command lives in plot/, New input and Erase here.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -27,23 +27,21 @@ public:
 protected:
     // Every request to close, from "Konec" or from the window system, goes through here.
     void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void Button1Click();
+    void Button2Click();
     void Button3Click();
+    void Button4Click();
     void Oprogramu1Click();
 
 private:
     // Asks the user whether to end the program; true for Yes.
     bool FormCloseQuery();
     void setUpFonts();
-    void fitOuterSize();
 
     std::unique_ptr<Ui::TForm1> ui;
     TForm2 *Form2 = nullptr;
     // How many graphs got past validation; picks the colour of the next one.
     std::int32_t GraphCount = 0;
-    bool outerSizeFitted = false;
 };

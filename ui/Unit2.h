@@ -8,8 +8,9 @@ namespace Ui {
 class TForm2;
 }
 
-// The about window "O programu". Created hidden at start-up and shown modally on request;
-// the same window serves every showing.
+// The about window "O programu": the help text in Memo1 and a "Konec" button. Created hidden
+// at start-up and shown modally on request; the same window serves every showing, so what the
+// user types into the text stays there until the program ends.
 class TForm2 : public QDialog
 {
     Q_OBJECT
@@ -17,6 +18,9 @@ class TForm2 : public QDialog
 public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
+
+private slots:
+    void Button1Click();
 
 private:
     std::unique_ptr<Ui::TForm2> ui;

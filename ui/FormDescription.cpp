@@ -1,0 +1,74 @@
+#include "FormDescription.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QWidget>
+
+void useStandInsForMsSansSerif()
+{
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
+}
+
+void setPixelHeight(QWidget *widget, int pixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+namespace {
+
+// Waits on the window's moves and resizes for the first one that comes with a frame, fits the
+// window to its outer size once, and goes away.
+class OuterSizeFitter : public QObject
+{
+public:
+    OuterSizeFitter(QWidget &window, QSize outerSize, const QWidget &controls)
+        : QObject(&window)
+        , m_window(window)
+        , m_outerSize(outerSize)
+        , m_controls(controls)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        if (m_window.windowState() != Qt::WindowNoState)
+            return;
+        const QSize frame = m_window.frameGeometry().size() - m_window.size();
+        if (frame.isNull())
+            return;
+        m_window.removeEventFilter(this);
+        deleteLater();
+
+        const QRect controls = m_controls.childrenRect();
+        const QPoint origin = m_controls.mapTo(&m_window, QPoint(0, 0));
+        const QSize fitsControls(origin.x() + controls.right() + 1 + controls.left(),
+                                 origin.y() + controls.bottom() + 1 + controls.top());
+        m_window.resize((m_outerSize - frame).expandedTo(fitsControls));
+    }
+
+    QWidget &m_window;
+    QSize m_outerSize;
+    const QWidget &m_controls; // the window or a widget inside it: it outlives us
+};
+
+} // namespace
+
+void fitOuterSize(QWidget &window, QSize outerSize, const QWidget &controls)
+{
+    window.resize(outerSize);
+    new OuterSizeFitter(window, outerSize, controls);
+}

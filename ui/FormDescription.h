@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// What our window descriptions say that Designer's format cannot hold: fonts by pixel height,
+// a face where MS Sans Serif is missing, and an outer size that counts the frame.
+
+// Lets "MS Sans Serif" find a narrow face of similar build where it is missing, as it is
+// everywhere but Windows. Call before the first window is built from its description.
+void useStandInsForMsSansSerif();
+
+// Designer's font element knows only point sizes, and the layouts were drawn in pixel heights,
+// which on a scaled screen grow with the positions.
+void setPixelHeight(QWidget *widget, int pixels);
+
+// Gives a top-level window `outerSize` from edge to edge of its frame. The frame is known only
+// once the window manager has put one around the window; then the client area gives way,
+// though never so far as to hide one of the controls laid out on `controls`. Without a window
+// manager there is no frame, and the client area keeps the whole size.
+void fitOuterSize(QWidget &window, QSize outerSize, const QWidget &controls);
