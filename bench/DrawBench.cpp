@@ -101,6 +101,21 @@ public:
     std::vector<Call> calls;
 };
 
+class NullCanvas : public plot::Canvas
+{
+public:
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    void FillRect(const plot::Rect &) override {}
+    void setPenColor(plot::Rgb) override {}
+    void setPenWidth(int) override {}
+    void setPenStyle(plot::PenStyle) override {}
+    void setFontSize(int) override {}
+    void setFontColor(plot::Rgb) override {}
+    void setBrushColor(plot::Rgb) override {}
+};
+
 std::vector<Call> recordStartUpDraw(benchmark::State &state)
 {
     RecordingCanvas recording;
@@ -184,6 +199,20 @@ void drawOnImageCanvas(benchmark::State &state)
         state.SkipWithError(("the start-up texts were refused: " + messageBox.shown).c_str());
 }
 
+// The same draw onto a canvas that paints nothing: the arithmetic of the curve and ticks alone.
+void drawOnNullCanvas(benchmark::State &state)
+{
+    NullCanvas canvas;
+    Area area(canvas);
+    StartUpFields fields;
+    MessageBox messageBox;
+    std::int32_t GraphCount = 0;
+    for (auto _ : state) {
+        plot::drawCommand(fields.fields(), messageBox, area, GraphCount);
+        benchmark::ClobberMemory();
+    }
+}
+
 // The same with the canvas made anew each time: the first draw, fonts and labels laid out.
 void firstDrawOnNewImageCanvas(benchmark::State &state)
 {
@@ -261,6 +290,7 @@ void fillImage(benchmark::State &state)
 } // namespace
 
 BENCHMARK(drawOnImageCanvas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawOnNullCanvas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(firstDrawOnNewImageCanvas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawWithPlainQPainter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(replayOnImageCanvas)->Unit(benchmark::kMicrosecond);

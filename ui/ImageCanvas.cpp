@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -15,7 +16,8 @@ using UInt = std::uint64_t;
 
 constexpr int DefaultFontPoints = 8;
 constexpr int LargestFontPoints = 1000; // bigger than any screen; keeps glyph sizes sane
-constexpr qreal TextDpi = 96;           // point sizes are meant at 96 dpi, as on the original
+constexpr int StampedPenWidth = 4;      // wider squares overlap too much to stamp at every step
+constexpr qreal TextDpi = 96;           // a point size counts 96 pixels to the inch, then scaled
 constexpr qsizetype TextChunk = 256;    // longer texts are laid out piece by piece
 constexpr qsizetype CachedTexts = 64;   // a draw writes seven labels, at the same places each time
 
@@ -168,14 +170,14 @@ void ImageCanvas::LineTo(int x, int y)
     const int fromX = m_position.x();
     const int fromY = m_position.y();
     m_position = QPoint(x, y);
-    if (penInside(fromX, fromY) && penInside(x, y))
+    if (m_penWidth <= StampedPenWidth && penInside(fromX, fromY) && penInside(x, y))
         drawLineInside(fromX, fromY, x, y);
     else
         drawLineClipped(fromX, fromY, x, y);
 }
 
-// The common case by far, a line whose pen stays on the bitmap: Bresenham's steps, the pen's
-// square stamped at each.
+// The common case by far, a line whose (narrow) pen stays on the bitmap: Bresenham's steps,
+// the pen's square stamped at each.
 void ImageCanvas::drawLineInside(int fromX, int fromY, int toX, int toY)
 {
     const int dx = toX - fromX;
