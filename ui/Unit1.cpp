@@ -58,6 +58,10 @@ TForm1::TForm1(QWidget *parent)
 
     move(3, 3);
     fitOuterSize(*this, OuterSize, *ui->clientArea);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this && now != menuBar())
+            lastFocusedControl = now;
+    });
     LineEditField(*ui->Edit1).setFocus();
 }
 
@@ -145,7 +149,13 @@ void TForm1::Button4Click()
 void TForm1::Oprogramu1Click()
 {
     runCommand([this] {
-        if (Form2)
-            Form2->exec();
+        if (!Form2)
+            return;
+        Form2->exec();
+        // Chosen from the keyboard (Alt, Enter), the item leaves the focus in the menu bar, which
+        // hands it back only to a window that is active again; ours is not yet, as the window
+        // system gives the activation back after the about window has gone.
+        if (focusWidget() == menuBar() && lastFocusedControl)
+            lastFocusedControl->setFocus(Qt::MenuBarFocusReason);
     });
 }

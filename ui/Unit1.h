@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -44,4 +45,6 @@ private:
     TForm2 *Form2 = nullptr;
     // How many graphs got past validation; picks the colour of the next one.
     std::int32_t GraphCount = 0;
+    // The control of ours that last had the keyboard focus, the menu bar aside.
+    QPointer<QWidget> lastFocusedControl;
 };

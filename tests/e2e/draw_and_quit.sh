@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the real program on an X server of its own, driven by real key events.
-# It rejects a bad base, draws two curves over each other, and ends after the confirmation.
+# It rejects a bad base, draws a curve, asks for a new base and draws a second curve over the
+# same axes, opens the about window from the menu, erases, and ends after the confirmation.
 # Usage: draw_and_quit.sh <the Krivkomer executable> <folder for logs and screenshots>
 set -euo pipefail
 
@@ -145,22 +146,92 @@ expect 540 133 $black "curve of 2^x at x = 2"
 expect 540 123 $white "above the curve of 2^x"
 log "first curve, axes and ticks in black"
 
-# --- The second curve, a = 3, red, over the first; the axes turn red.
-xdotool key shift+Tab
-xdotool type --delay 50 '3'
+# The colour of a pixel of the window, counted from the top left of its client area.
+window_pixel() {
+  "$convert" "$shot" -crop "1x1+$((window_x + $1))+$((window_y + menu_height + $2))" +repage \
+    -depth 8 txt:- | sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+# How many colours the inside of a 41 x 24 entry field at (x, y) of the client area shows.
+field_colours() {
+  "$convert" "$shot" -crop "33x16+$((window_x + $1 + 4))+$((window_y + menu_height + $2 + 4))" \
+    +repage -format '%k' info:
+}
+# Between the entry fields and the plotting area, nothing but the window itself.
+window_colour=$(window_pixel 120 300)
+[ "$window_colour" != "$white" ] || fail "the window itself is white"
+
+# --- New input: Tab to "Nové zadání", Space. a is emptied and takes the focus; the limits
+# keep their texts, locked, and show it by wearing the window's colour.
 xdotool key Tab space
+shot="$out/after-new-input.png"
+limits_locked() {
+  import -window root "$shot" 2>/dev/null && [ "$(window_pixel 109 124)" = "$window_colour" ]
+}
+wait_until "the limits to look locked after New input" limits_locked
+[ "$(window_pixel 109 84)" = "$white" ] || fail "a does not look editable after New input"
+[ "$(field_colours 72 72)" -le 2 ] || fail "a still shows a text after New input"
+log "New input: a empty, the limits locked"
+
+# --- The second curve, a = 3, red, over the same axes; the axes turn red. On the way, a 9
+# typed into the locked Xmin (Tab past the three buttons) must change nothing: had it taken
+# the 9, the draw would be turned down with a message box instead.
+xdotool type --delay 50 '3'
+xdotool key Tab Tab Tab Tab
+xdotool type --delay 50 '9'
+xdotool key shift+Tab shift+Tab shift+Tab space
 shot="$out/after-second-draw.png"
 second_curve_drawn() {
   import -window root "$shot" 2>/dev/null && [ "$(pixel 100 221)" = "$red" ]
 }
-wait_until "the second draw" second_curve_drawn
+wait_until "the second draw (a box instead means the locked Xmin took the 9)" second_curve_drawn
 expect 324 10 $red "y axis of the second draw"
 expect 432 155 $red "curve of 3^x at x = 1"
 expect 540 133 $black "the first curve, still there"
-log "second curve in red over the first"
+[ "$(window_pixel 109 124)" = "$white" ] || fail "the limits still look locked after the draw"
+log "second curve in red over the first, on the same axes; the limits open again"
 
-# --- Konec, then Yes to the confirmation: the program ends with status 0.
-xdotool key Tab Tab space
+# --- "O programu" from the keyboard: Alt takes the menu bar, Enter chooses its one item.
+# The about window opens at its own place, and Esc closes it without a question.
+about_windows() { xdotool search --onlyvisible --name '^O programu$' 2>/dev/null || true; }
+about_count_is() { [ "$(about_windows | wc -l)" -eq "$1" ]; }
+xdotool key alt
+sleep 0.2
+xdotool key Return
+wait_until "the about window" about_count_is 1
+eval "$(xdotool getwindowgeometry --shell "$(about_windows)")"
+[ "$X,$Y ${WIDTH}x$HEIGHT" = "144,121 478x330" ] ||
+  fail "the about window is at $X,$Y, ${WIDTH}x$HEIGHT, not at 144,121, 478x330"
+import -window root "$out/about.png"
+xdotool key Escape
+wait_until "the about window to close" about_count_is 0
+window_count_is 1 || fail "closing the about window opened another window"
+xdotool windowfocus --sync "$window"
+shot="$out/after-about.png"
+import -window root "$shot"
+expect 100 221 $red "the picture after the about window"
+log "about window opened by Alt, Enter and closed by Esc"
+
+# --- Erase: Shift+Tab twice from "Kreslení" reaches "Mazání". The area goes, the window's
+# colour shows through, and all five fields are empty and editable.
+xdotool key shift+Tab shift+Tab space
+shot="$out/after-erase.png"
+area_gone() {
+  import -window root "$shot" 2>/dev/null && [ "$(pixel 324 221)" = "$window_colour" ]
+}
+wait_until "the plotting area to go" area_gone
+expect 0 0 "$window_colour" "top left of the erased area"
+expect 540 133 "$window_colour" "where the curves were"
+expect 648 440 "$window_colour" "bottom right of the erased area"
+[ "$(field_colours 72 72)" -le 2 ] || fail "a is not empty after Erase"
+for y in 112 152 192 232; do
+  [ "$(field_colours 72 $y)" -eq 1 ] || fail "the field at row $y is not empty after Erase"
+  [ "$(window_pixel 109 $((y + 12)))" = "$white" ] || fail "the field at row $y looks locked"
+done
+log "Erase: the area gone, the fields empty"
+
+# --- Konec (Tab three times from a), then Yes to the confirmation: the program ends with
+# status 0.
+xdotool key Tab Tab Tab space
 wait_until "the confirmation" xdotool search --onlyvisible --name '^Confirm$'
 import -window root "$out/confirmation.png"
 xdotool key Return

@@ -60,6 +60,7 @@ private slots:
     void closing_data();
     void closing();
     void editsOutliveTheShowing();
+    void keyboardRoundTrip();
     void mainWindowTakesNoInputMeanwhile();
 
 private:
@@ -248,6 +249,28 @@ void AboutWindowTest::editsOutliveTheShowing()
     QStringList shown;
     showAbout([&] { shown = memo()->toPlainText().split(u'\n'); });
     QCOMPARE(shown, HelpLines.first(18) + QStringList{"Upraveno."});
+}
+
+// Alt takes the menu bar, Enter chooses "O programu", Esc closes it: the focus is back on the
+// control that had it, so the user can go on from the keyboard.
+void AboutWindowTest::keyboardRoundTrip()
+{
+    auto *draw = control<QPushButton>(*form, "Button1");
+    draw->setFocus();
+    QTest::keyClick(draw, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), form->menuBar());
+
+    bool opened = false;
+    QTimer::singleShot(0, about.get(), [&] {
+        opened = QTest::qWaitForWindowActive(about.get());
+        QTest::keyClick(memo(), Qt::Key_Escape);
+        if (about->isVisible())
+            about->reject();
+    });
+    QTest::keyClick(form->menuBar(), Qt::Key_Return);
+    QVERIFY(opened);
+    QVERIFY(!about->isVisible());
+    QCOMPARE(form->focusWidget(), draw);
 }
 
 // While the about window is open, a click on "Kreslení" does nothing; afterwards it draws.
