@@ -194,9 +194,7 @@ log "second curve in red over the first, on the same axes; the limits open again
 # The about window opens at its own place, and Esc closes it without a question.
 about_windows() { xdotool search --onlyvisible --name '^O programu$' 2>/dev/null || true; }
 about_count_is() { [ "$(about_windows | wc -l)" -eq "$1" ]; }
-xdotool key alt
-sleep 0.2
-xdotool key Return
+xdotool key alt Return
 wait_until "the about window" about_count_is 1
 eval "$(xdotool getwindowgeometry --shell "$(about_windows)")"
 [ "$X,$Y ${WIDTH}x$HEIGHT" = "144,121 478x330" ] ||
@@ -205,6 +203,7 @@ import -window root "$out/about.png"
 xdotool key Escape
 wait_until "the about window to close" about_count_is 0
 window_count_is 1 || fail "closing the about window opened another window"
+# No window manager here to give the main window the focus back, as a desktop does.
 xdotool windowfocus --sync "$window"
 shot="$out/after-about.png"
 import -window root "$shot"
