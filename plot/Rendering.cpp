@@ -29,24 +29,37 @@ Real shareOfYRange(Real u, Real Ymin, Real Ymax)
     return rise / range;
 }
 
-// a^x as the curve uses it, or nothing where it is infinite. For a > 0 the true value is
-// always finite (an overflow only means "far beyond the top"); 0^x is infinite for x < 0,
-// 1 at x = 0 and 0 beyond, as powl gives it.
-std::optional<Real> curveValue(Real a, Real x)
+// a^x as the curve uses it, that is Exp(x * Ln(a)) with Ln(a) worked out once per draw, or
+// nothing where it is infinite. For a > 0 the true value is always finite (an overflow only
+// means "far beyond the top"); 0^x is infinite for x < 0, 1 at x = 0 and 0 beyond, as powl
+// gives it.
+struct CurveBase
 {
-    if (a == 0) {
-        if (!(x >= 0))
-            return std::nullopt;
-        return x == 0 ? 1.0L : 0.0L;
-    }
-    return expl(x * logl(a));
-}
+    Real a;
+    Real lnA;
 
-// The row of a curve point, halves rounded to even; rows far beyond the picture are clamped
-// so that they cannot wrap. Nothing for a value that is no number.
+    explicit CurveBase(Real base)
+        : a(base)
+        , lnA(base > 0 ? logl(base) : 0)
+    {}
+
+    std::optional<Real> valueAt(Real x) const
+    {
+        if (a == 0) {
+            if (!(x >= 0))
+                return std::nullopt;
+            return x == 0 ? 1.0L : 0.0L;
+        }
+        return expl(x * lnA);
+    }
+};
+
+// The row of a curve point, halves rounded to even (rintl in the default rounding mode, which
+// the program never changes: nearbyintl rounds the same but costs far more); rows far beyond
+// the picture are clamped so that they cannot wrap. Nothing for a value that is no number.
 std::optional<int> curveRow(Real y, const GraphParams &p, const Frame &frame)
 {
-    const Real row = nearbyintl((1 - shareOfYRange(y, p.Ymin, p.Ymax)) * (frame.H + 1));
+    const Real row = rintl((1 - shareOfYRange(y, p.Ymin, p.Ymax)) * (frame.H + 1));
     if (std::isnan(row))
         return std::nullopt;
     return static_cast<int>(std::clamp<Real>(row, -OffPictureRows, Real(frame.H) + OffPictureRows));
@@ -111,10 +124,11 @@ void drawXTicks(Canvas &canvas, const GraphParams &p, const Frame &frame)
 
 void drawCurve(Canvas &canvas, const GraphParams &p, const Frame &frame)
 {
+    const CurveBase base(p.a);
     bool penDown = false;
     for (int i = 0; i < frame.W; ++i) {
         const Real x = (i * (p.Xmax - p.Xmin)) / (frame.W - 1) + p.Xmin;
-        const auto y = curveValue(p.a, x);
+        const auto y = base.valueAt(x);
         const auto row = y ? curveRow(*y, p, frame) : std::nullopt;
         if (!row) {
             penDown = false; // a gap: the next point starts afresh
