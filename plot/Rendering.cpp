@@ -62,7 +62,9 @@ std::optional<int> curveRow(Real y, const GraphParams &p, const Frame &frame)
     const Real row = rintl((1 - shareOfYRange(y, p.Ymin, p.Ymax)) * (frame.H + 1));
     if (std::isnan(row))
         return std::nullopt;
-    return static_cast<int>(std::clamp<Real>(row, -OffPictureRows, Real(frame.H) + OffPictureRows));
+    // Already whole: lrintl converts without switching the FPU to truncation, as a cast would.
+    return static_cast<int>(
+        lrintl(std::clamp<Real>(row, -OffPictureRows, Real(frame.H) + OffPictureRows)));
 }
 
 // Trunc(k * (H + 1) / (Ymax - Ymin)): how far above the x axis the tick of integer k lies.
