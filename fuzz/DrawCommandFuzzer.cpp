@@ -12,10 +12,9 @@
 
 #include "DrawCheck.h"
 #include "Failure.h"
+#include "Fakes.h"
 
 #include "plot/DrawCommand.h"
-#include "plot/EntryField.h"
-#include "plot/MessageBox.h"
 #include "plot/NumberSyntax.h"
 #include "plot/Validation.h"
 
@@ -40,51 +39,9 @@ constexpr int MaxDraws = 4;
 constexpr std::array<const char *, 5> FieldNames = {"Edit1", "Edit4", "Edit5", "Edit6", "Edit7"};
 constexpr std::array<const char *, 5> StartUpTexts = {"1.5", "-3", "3", "-10", "10"};
 
-using EventLog = std::vector<std::string>;
-
-class Field : public plot::EntryField
-{
-public:
-    Field(const char *name, EventLog &log, std::string text)
-        : m_name(name)
-        , m_log(log)
-        , m_text(std::move(text))
-    {}
-
-    std::string text() const override
-    {
-        m_log.push_back(m_name + " read");
-        return m_text;
-    }
-    void setReadOnly(bool readOnly) override
-    {
-        m_log.push_back(m_name + (readOnly ? " locked" : " unlocked"));
-    }
-    void setFocus() override { m_log.push_back(m_name + " focused"); }
-
-    const std::string &currentText() const { return m_text; }
-    void setText(std::string_view text) { m_text = text; }
-
-private:
-    std::string m_name;
-    EventLog &m_log;
-    std::string m_text;
-};
-
-class MessageBox : public plot::MessageBox
-{
-public:
-    explicit MessageBox(EventLog &log)
-        : m_log(log)
-    {}
-    void showMessage(std::string_view text) override
-    {
-        m_log.push_back("message: " + std::string(text));
-    }
-
-private:
-    EventLog &m_log;
-};
+using fakes::EventLog;
+using fakes::Field;
+using fakes::MessageBox;
 
 // What validation must do with five texts, by its rules, with parseNumber (fuzzed on its own)
 // as the judge of each number: the events after the unlocking, and the numbers if they pass.
@@ -187,7 +144,7 @@ void run(Input &input)
     for (int n = 0; n < draws; ++n) {
         for (Field &field : fields) {
             if (const auto text = input.line())
-                field.setText(*text);
+                field.setText(std::string(*text));
         }
         std::array<std::string, 5> texts;
         for (std::size_t i = 0; i < texts.size(); ++i)

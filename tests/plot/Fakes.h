@@ -38,6 +38,8 @@ public:
     void setFocus() override { m_log.push_back(m_name + " focused"); }
 
     void setText(std::string text) { m_text = std::move(text); }
+    // The text without counting as a read.
+    const std::string &currentText() const { return m_text; }
 
 private:
     std::string m_name;
