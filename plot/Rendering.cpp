@@ -1,6 +1,7 @@
 #include "Rendering.h"
 
 #include "Colors.h"
+#include "CurveRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,58 +15,6 @@ using Real = long double;
 
 constexpr int TickHalfLength = 3;
 constexpr int LabelFontSize = 10;
-
-// (u - Ymin) / (Ymax - Ymin), evaluated as written. Only where a difference overflows
-// (limits near the type's range) are halves of the terms used instead: the same share,
-// without the infinity that would otherwise flatten the whole curve onto one edge.
-Real shareOfYRange(Real u, Real Ymin, Real Ymax)
-{
-    if (!std::isfinite(u))
-        return u; // an overflowed value lies beyond the edge whatever the range
-    const Real rise = u - Ymin;
-    const Real range = Ymax - Ymin;
-    if (!(std::isfinite(rise) && std::isfinite(range)))
-        return (u / 2 - Ymin / 2) / (Ymax / 2 - Ymin / 2);
-    return rise / range;
-}
-
-// a^x as the curve uses it, that is Exp(x * Ln(a)) with Ln(a) worked out once per draw, or
-// nothing where it is infinite. For a > 0 the true value is always finite (an overflow only
-// means "far beyond the top"); 0^x is infinite for x < 0, 1 at x = 0 and 0 beyond, as powl
-// gives it.
-struct CurveBase
-{
-    Real a;
-    Real lnA;
-
-    explicit CurveBase(Real base)
-        : a(base)
-        , lnA(base > 0 ? logl(base) : 0)
-    {}
-
-    std::optional<Real> valueAt(Real x) const
-    {
-        if (a == 0) {
-            if (!(x >= 0))
-                return std::nullopt;
-            return x == 0 ? 1.0L : 0.0L;
-        }
-        return expl(x * lnA);
-    }
-};
-
-// The row of a curve point, halves rounded to even (rintl in the default rounding mode, which
-// the program never changes: nearbyintl rounds the same but costs far more); rows far beyond
-// the picture are clamped so that they cannot wrap. Nothing for a value that is no number.
-std::optional<int> curveRow(Real y, const GraphParams &p, const Frame &frame)
-{
-    const Real row = rintl((1 - shareOfYRange(y, p.Ymin, p.Ymax)) * (frame.H + 1));
-    if (std::isnan(row))
-        return std::nullopt;
-    // Already whole: lrintl converts without switching the FPU to truncation, as a cast would.
-    return static_cast<int>(
-        lrintl(std::clamp<Real>(row, -OffPictureRows, Real(frame.H) + OffPictureRows)));
-}
 
 // Trunc(k * (H + 1) / (Ymax - Ymin)): how far above the x axis the tick of integer k lies.
 // The product is taken in extended precision, so it cannot wrap; where it or the range
@@ -126,12 +75,10 @@ void drawXTicks(Canvas &canvas, const GraphParams &p, const Frame &frame)
 
 void drawCurve(Canvas &canvas, const GraphParams &p, const Frame &frame)
 {
-    const CurveBase base(p.a);
+    const CurveRows rows(p, frame);
     bool penDown = false;
     for (int i = 0; i < frame.W; ++i) {
-        const Real x = (i * (p.Xmax - p.Xmin)) / (frame.W - 1) + p.Xmin;
-        const auto y = base.valueAt(x);
-        const auto row = y ? curveRow(*y, p, frame) : std::nullopt;
+        const auto row = rows.at(i);
         if (!row) {
             penDown = false; // a gap: the next point starts afresh
             continue;
