@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -287,6 +289,40 @@ void fillImage(benchmark::State &state)
     }
 }
 
+// The accepted inputs that take the curve's slowest roads: values beyond the double range,
+// rows clamped far off the picture, 0^x. Each should cost about what a typical draw does.
+struct WorstInput
+{
+    const char *name;
+    std::array<const char *, 5> texts;
+};
+const WorstInput worstInputs[] = {
+    {"Y +-1e300", {"1.5", "-3", "3", "-1e300", "1e300"}},
+    {"a = 1e4000", {"1e4000", "-3", "3", "-10", "10"}},
+    {"a = 0", {"0", "-3", "3", "-10", "10"}},
+    {"a = 1e-4000", {"1e-4000", "-3", "3", "-10", "10"}},
+    {"Y +-1e-4000", {"1.5", "-3", "3", "-1e-4000", "1e-4000"}},
+};
+
+void drawWorstInput(benchmark::State &state)
+{
+    const WorstInput &input = worstInputs[state.range(0)];
+    state.SetLabel(input.name);
+    ImageCanvas canvas(AreaSize, Qt::black);
+    Area area(canvas);
+    Field a(input.texts[0]), xMin(input.texts[1]), xMax(input.texts[2]), yMin(input.texts[3]),
+        yMax(input.texts[4]);
+    MessageBox messageBox;
+    std::int32_t GraphCount = 0;
+    for (auto _ : state) {
+        plot::drawCommand({a, xMin, xMax, yMin, yMax}, messageBox, area, GraphCount);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::ClobberMemory();
+    }
+    if (!messageBox.shown.empty())
+        state.SkipWithError(("refused: " + messageBox.shown).c_str());
+}
+
 } // namespace
 
 BENCHMARK(drawOnImageCanvas)->Unit(benchmark::kMicrosecond);
@@ -295,6 +331,7 @@ BENCHMARK(firstDrawOnNewImageCanvas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawWithPlainQPainter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(replayOnImageCanvas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fillImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawWorstInput)->DenseRange(0, std::size(worstInputs) - 1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

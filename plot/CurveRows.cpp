@@ -33,7 +33,7 @@ int clampRow(Real row, const Frame &frame)
 
 bool comfortablyDouble(Real v)
 {
-    return v == 0 || (std::fabs(v) > 1e-290L && std::fabs(v) < 1e290L);
+    return v == 0 || (std::fabs(v) > 1e-290L && std::fabs(v) < 1e302L);
 }
 
 constexpr double Epsilon = std::numeric_limits<double>::epsilon() / 2; // unit roundoff
@@ -44,16 +44,26 @@ CurveRows::CurveRows(const GraphParams &params, const Frame &frame)
     : m_p(params)
     , m_frame(frame)
     , m_lnA(params.a > 0 ? logl(params.a) : 0)
-    , m_shortcut(params.a > 0 && frame.W > 1 && comfortablyDouble(params.a) &&
-                 comfortablyDouble(params.Xmin) && comfortablyDouble(params.Xmax) &&
-                 comfortablyDouble(params.Ymin) && comfortablyDouble(params.Ymax))
+    , m_shortcut(params.a > 0 && frame.W > 1 && comfortablyDouble(params.Xmin) &&
+                 comfortablyDouble(params.Xmax))
+    , m_yInDouble(comfortablyDouble(params.Ymin) && comfortablyDouble(params.Ymax))
     , m_xMin(double(params.Xmin))
-    , m_xStep(double(params.Xmax - params.Xmin) / (frame.W - 1))
+    , m_xStep(frame.W > 1 ? double(params.Xmax - params.Xmin) / (frame.W - 1) : 0)
     , m_xMax(std::fabs(double(params.Xmax)) + std::fabs(double(params.Xmin)))
     , m_lnADouble(double(m_lnA))
-    , m_yMin(double(params.Ymin))
-    , m_yScale(1 / double(params.Ymax - params.Ymin))
-{}
+    , m_yMin(m_yInDouble ? double(params.Ymin) : 0)
+    , m_yScale(m_yInDouble ? 1 / double(params.Ymax - params.Ymin) : 0)
+{
+    // Above Ymax + (Ymax - Ymin) (OffPictureRows + 1) / (H + 1) a row is clamped at the top
+    // whatever its rounding; with a margin, and rounded up into double.
+    const Real range = params.Ymax - params.Ymin;
+    const Real above =
+        (params.Ymax + range * ((OffPictureRows + 2) / Real(frame.H + 1))) * (1 + 1e-6L);
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    m_surelyAbove = above < std::numeric_limits<double>::max() ? double(above) : infinity;
+    if (Real(m_surelyAbove) < above)
+        m_surelyAbove = std::nextafter(m_surelyAbove, infinity);
+}
 
 std::optional<int> CurveRows::at(int column) const
 {
@@ -94,9 +104,28 @@ std::optional<int> CurveRows::inDoublePrecision(int column) const
     // Multiplications where the rules divide: their extra roundings are inside the bound.
     const double x = column * m_xStep + m_xMin;
     const double t = x * m_lnADouble;
-    if (!(std::fabs(t) < 700)) // exp stays finite and normal in double
+    const double top = -OffPictureRows;
+
+    // exp stays finite and normal in double within |t| < 700; beyond, y is known well enough
+    // to tell a row clamped at the top, or a row as if y were 0, give or take its bound.
+    double y;
+    double yBound; // how far y may lie from the true value
+    if (t >= 700) {
+        if (m_surelyAbove < 1e303)
+            return top;
         return std::nullopt;
-    const double y = std::exp(t);
+    }
+    if (t <= -700) {
+        y = 0;
+        yBound = 1e-303;
+    } else {
+        y = std::exp(t);
+        if (y > m_surelyAbove * (1 + 1e-9))
+            return top;
+        yBound = 0;
+    }
+    if (!m_yInDouble)
+        return std::nullopt;
     const double q = (y - m_yMin) * m_yScale;
     const double scale = m_frame.H + 1;
     const double v = (1 - q) * scale;
@@ -106,7 +135,7 @@ std::optional<int> CurveRows::inDoublePrecision(int column) const
     const double xError = 8 * Epsilon * m_xMax;
     const double tError =
         std::fabs(m_lnADouble) * (xError + 8 * Epsilon) + 2 * Epsilon * std::fabs(t);
-    const double yError = std::fabs(y) * (1.01 * tError + 2 * Epsilon);
+    const double yError = std::fabs(y) * (1.01 * tError + 2 * Epsilon) + yBound;
     const double qError =
         (yError + std::fabs(m_yMin) * Epsilon + std::fabs(y) * Epsilon) * std::fabs(m_yScale) +
         4 * Epsilon * std::fabs(q);

@@ -33,8 +33,10 @@ private:
     GraphParams m_p;
     Frame m_frame;
     long double m_lnA;
-    bool m_shortcut; // all the numbers sit comfortably inside the double range
+    bool m_shortcut;  // x sits comfortably inside the double range
+    bool m_yInDouble; // and so do the Y limits
     double m_xMin, m_xStep, m_xMax, m_lnADouble, m_yMin, m_yScale;
+    double m_surelyAbove; // values beyond this lie far above the picture
 };
 
 } // namespace plot

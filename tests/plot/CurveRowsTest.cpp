@@ -28,8 +28,14 @@ TEST(CurveRows, equalTheExtendedEvaluationOnChosenInputs)
         {1e250L, -3, 3, -1e250L, 1e250L},
         {1e-250L, -0.5L, 0.5L, -1e-200L, 1e-200L},
         {7.3L, -1.25L, 1.25L, -0.1L, 0.1L},
-        {0, -3, 3, -10, 10}, // no shortcut for 0^x
-        {1e4000L, -3, 3, -1e300L, 1e300L},
+        {0, -3, 3, -10, 10},               // no shortcut for 0^x
+        {1e4000L, -3, 3, -1e300L, 1e300L}, // the worst accepted inputs
+        {1e4000L, -3, 3, -10, 10},
+        {1e-4000L, -3, 3, -10, 10},
+        {1.5L, -3, 3, -1e-4000L, 1e-4000L},
+        {1.5L, -3, 3, -1e300L, 1e300L},
+        {3, -3, 3, -1e301L, 1e301L},
+        {1e300L, -0.01L, 0.01L, -1e-280L, 1e-280L},
     };
     for (const auto &p : cases)
         expectRowsByTheRules(p, picture);
