@@ -54,7 +54,7 @@ fuzz: deps
 	@fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The Google Benchmark programs, built optimised in a tree of their own, each reporting the
-# medians of ten runs.
+# medians of ten runs; then the start-up against a bare Qt window (bench/startup.sh).
 BENCH_DIR ?= build-bench
 BENCH_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DKRIVKOMER_BENCH=ON -DBUILD_TESTING=OFF \
 	-DKRIVKOMER_WERROR=ON
@@ -66,6 +66,7 @@ bench: deps
 	@for program in $$(find $(BENCH_DIR)/bench -maxdepth 1 -type f -executable | sort); do \
 	  echo "== $$program"; $$program $(BENCH_ARGS) || exit 1; \
 	done
+	@bench/startup.sh $(BENCH_DIR)
 
 format: deps
 	@clang-format -i $(SOURCES)

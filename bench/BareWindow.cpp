@@ -1,0 +1,64 @@
+// The main window's controls built by hand and only shown: the same kinds, places, sizes and
+// texts, with none of the program's own work (no form file, no fonts, no colours, no about
+// window). What the program's start-up costs beyond this is ours to answer for.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+template<typename Control>
+void place(QWidget *parent, const QString &text, int x, int y, int width, int height)
+{
+    auto *control = new Control(text, parent);
+    control->setGeometry(x, y, width, height);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Krivkomer"));
+    window.menuBar()->addAction(QStringLiteral("O programu"));
+
+    auto *client = new QWidget(&window);
+    window.setCentralWidget(client);
+    place<QLabel>(client, QStringLiteral("Zadejte a"), 8, 74, 57, 16);
+    place<QLabel>(client, QStringLiteral("Graf exponenciální funkce y=a^x"), 312, 8, 237, 20);
+    auto *area = new QWidget(client);
+    area->setGeometry(128, 72, 649, 441);
+    area->setEnabled(false);
+    place<QLabel>(client, QStringLiteral("Xmin"), 8, 114, 29, 16);
+    place<QLabel>(client, QStringLiteral("Xmax"), 8, 155, 33, 16);
+    place<QLabel>(client, QStringLiteral("Ymin"), 8, 195, 30, 16);
+    place<QLabel>(client, QStringLiteral("Ymax"), 8, 235, 34, 16);
+    place<QLabel>(
+        client,
+        QStringLiteral("Pro správné zobrazení os je třeba dvojice mezí Xmin, Xmax a Ymin, "
+                       "Ymax zadávat symetricky vzhledem k počátku soustavy souřadnic 0. "),
+        128, 32, 648, 13);
+    place<QLabel>(client,
+                  QStringLiteral("Pro nastavené hodnoty je vhodné volit a<=10. Barva os odpovídá "
+                                 "barvě naposled nakresleného grafu."),
+                  128, 48, 484, 13);
+    place<QLineEdit>(client, QStringLiteral("1.5"), 72, 72, 41, 24);
+    place<QPushButton>(client, QStringLiteral("Kreslení"), 8, 336, 73, 33);
+    place<QPushButton>(client, QStringLiteral("Nové zadání"), 8, 384, 97, 33);
+    place<QPushButton>(client, QStringLiteral("Konec"), 8, 480, 65, 33);
+    place<QLineEdit>(client, QStringLiteral("-3"), 72, 112, 41, 24);
+    place<QLineEdit>(client, QStringLiteral("3"), 72, 152, 41, 24);
+    place<QLineEdit>(client, QStringLiteral("-10"), 72, 192, 41, 24);
+    place<QLineEdit>(client, QStringLiteral("10"), 72, 232, 41, 24);
+    place<QPushButton>(client, QStringLiteral("Mazání"), 8, 432, 73, 33);
+
+    window.move(3, 3);
+    window.resize(800, 569);
+    window.show();
+    return application.exec();
+}
