@@ -149,8 +149,10 @@ void TForm1::Button4Click()
 void TForm1::Oprogramu1Click()
 {
     runCommand([this] {
-        if (!Form2)
-            return;
+        if (!Form2) {
+            ownAboutWindow = std::make_unique<TForm2>();
+            Form2 = ownAboutWindow.get();
+        }
         Form2->exec();
         // Chosen from the keyboard (Alt, Enter), the item leaves the focus in the menu bar, which
         // hands it back only to a window that is active again; ours is not yet, as the window

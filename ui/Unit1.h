@@ -22,7 +22,8 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The about window that "O programu" shows. It belongs to the application.
+    // The about window that "O programu" shows, for a caller that keeps one of its own. Without
+    // it, the first showing builds the window, and the same one serves every showing after.
     void setAboutWindow(TForm2 *aboutWindow) { Form2 = aboutWindow; }
 
 protected:
@@ -43,6 +44,9 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     TForm2 *Form2 = nullptr;
+    // Ours when no one handed us one. Built on first request rather than at start-up, where
+    // a window that stays hidden would only delay the first paint and add to the memory.
+    std::unique_ptr<TForm2> ownAboutWindow;
     // How many graphs got past validation; picks the colour of the next one.
     std::int32_t GraphCount = 0;
     // The control of ours that last had the keyboard focus, the menu bar aside.

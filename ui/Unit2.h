@@ -9,8 +9,8 @@ class TForm2;
 }
 
 // The about window "O programu": the help text in Memo1 and a "Konec" button. Created hidden
-// at start-up and shown modally on request; the same window serves every showing, so what the
-// user types into the text stays there until the program ends.
+// at the first request and shown modally on each; the same window serves every showing, so
+// what the user types into the text stays there until the program ends.
 class TForm2 : public QDialog
 {
     Q_OBJECT

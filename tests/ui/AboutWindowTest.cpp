@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
+#include <QDialog>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,6 +63,7 @@ private slots:
     void editsOutliveTheShowing();
     void keyboardRoundTrip();
     void mainWindowTakesNoInputMeanwhile();
+    void builtAtTheFirstShowing();
 
 private:
     // Chooses "O programu", runs `whileOpen` inside the window's modal loop, and returns once
@@ -292,6 +294,29 @@ void AboutWindowTest::mainWindowTakesNoInputMeanwhile()
 
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onDraw);
     QVERIFY(!area->image().isNull());
+}
+
+// Started as the program starts it, with no about window handed over, the main window builds
+// one at the first "O programu" and shows that same window every time after.
+void AboutWindowTest::builtAtTheFirstShowing()
+{
+    TForm1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QList<QWidget *> shown;
+    for (int showing = 0; showing < 2; ++showing) {
+        QTimer::singleShot(0, &main, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            shown << modal;
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
+        main.menuBar()->actions().at(0)->trigger();
+    }
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(qobject_cast<TForm2 *>(shown[0]));
+    QCOMPARE(shown[1], shown[0]);
+    QVERIFY(!shown[0]->isVisible());
 }
 
 QTEST_MAIN(AboutWindowTest)
