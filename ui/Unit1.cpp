@@ -46,6 +46,12 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     useStandInsForMsSansSerif();
+    // The window's font, whole, before its controls exist: set after them, it would have each
+    // field lay out its text once more, the first time in a face that is never shown.
+    QFont windowFont = font();
+    windowFont.setFamilies({QStringLiteral("MS Sans Serif")});
+    windowFont.setPixelSize(13);
+    setFont(windowFont);
     ui->setupUi(this);
     setUpFonts();
 
@@ -69,7 +75,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::setUpFonts()
 {
-    setPixelHeight(this, 13);
     setPixelHeight(ui->Label4, 16);
     setPixelHeight(ui->Label7, 11);
     setPixelHeight(ui->Label2, 11);
