@@ -1,7 +1,9 @@
 // Times a program from its launch to the first pixels it puts on the screen, seen from outside:
-// an X client that watches the root window for the program's first top-level window, follows
-// it with the DAMAGE extension, and stops the clock at the first damage to that window once it
-// is mapped. Then it reads the program's peak resident memory and kills it.
+// an X client that watches the root window for the program's top-level windows, follows each
+// with the DAMAGE extension, and stops the clock at the first damage to one of them once it is
+// mapped. Then it reads the program's peak resident memory and kills it. Meant for an X server
+// without a window manager, whose top-level windows are the root's children; Qt paints a
+// window and its controls into the top-level window itself.
 //
 // Usage: first_paint [--settle MS] [--timeout MS] <program> [arguments...]
 // Prints one line: "<milliseconds to first paint> <VmHWM kB at first paint> <VmHWM kB after
@@ -56,8 +58,8 @@ long peakResidentKb(pid_t pid)
     return kb;
 }
 
-// Windows the program may create before its main one; a BadDamage or BadWindow for one that
-// has already gone again is no failure of ours.
+// Every top-level window is followed, the program's helpers too; an error for one that is
+// input-only or has already gone again is no failure of ours.
 int ignoreErrors(Display *, XErrorEvent *)
 {
     return 0;
