@@ -74,16 +74,16 @@ ratio() { awk -v p="$1" -v b="$2" '{ print $p / $b }' "$work/runs" | median; }
 
 if [ "$settle_ms" -eq 0 ]; then
   memory_column=3 # the peak at the first paint
-  when="at the first paint"
+  when="at first paint"
 else
   memory_column=4
-  when="$settle_ms ms after the first paint"
+  when="$settle_ms ms later"
 fi
 echo "Start-up, $runs runs each, program and bare Qt window in turns, on Xvfb $DISPLAY:"
-printf '  %-34s %10s %10s %8s\n' "" "program" "bare" "ratio"
-printf '  %-34s %10.1f %10.1f %8.3f\n' "time to first paint (ms, median)" \
+printf '  %-36s %10s %10s %8s\n' "" "program" "bare" "ratio"
+printf '  %-36s %10.1f %10.1f %8.3f\n' "time to first paint (ms)" \
   "$(column 5)" "$(column 2)" "$(ratio 5 2)"
-printf '  %-34s %10.0f %10.0f %8.3f\n' "peak RSS $when (kB)" \
+printf '  %-36s %10.0f %10.0f %8.3f\n' "peak RSS $when (kB)" \
   "$(column $((memory_column + 3)))" "$(column "$memory_column")" \
   "$(ratio $((memory_column + 3)) "$memory_column")"
-echo "  (ratio: the median of the per-pair ratios program/bare)"
+echo "  (medians; ratio: the median of the per-pair ratios program/bare)"
