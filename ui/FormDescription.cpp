@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
 
 void useStandInsForMsSansSerif()
@@ -16,6 +17,20 @@ void setPixelHeight(QWidget *widget, int pixels)
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->setFont(font);
+}
+
+QFont narrowedToFit(QFont font, const QString &text, int room)
+{
+    if (QFontMetrics(font).horizontalAdvance(text) <= room)
+        return font;
+    font.setStretch(QFont::Unstretched);
+    int stretch = QFont::Unstretched * room / QFontMetrics(font).horizontalAdvance(text);
+    for (; stretch > QFont::UltraCondensed; --stretch) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    return font;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -14,6 +16,10 @@ void useStandInsForMsSansSerif();
 // Designer's font element knows only point sizes, and the layouts were drawn in pixel heights,
 // which on a scaled screen grow with the positions.
 void setPixelHeight(QWidget *widget, int pixels);
+
+// The font narrowed just enough for `text` to keep within `room` pixels: the layouts were
+// measured in MS Sans Serif, and the faces that stand in for it run wider.
+QFont narrowedToFit(QFont font, const QString &text, int room);
 
 // Gives a top-level window `outerSize` from edge to edge of its frame. The frame is known only
 // once the window manager has put one around the window; then the client area gives way,

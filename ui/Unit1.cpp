@@ -20,25 +20,6 @@ namespace {
 // The window from edge to edge of its frame.
 constexpr QSize OuterSize(800, 569);
 
-// Narrows a label's face just enough for its text to keep to its box: the boxes were
-// measured in MS Sans Serif, and the faces that stand in for it elsewhere run wider.
-void fitTextToBox(QLabel *label)
-{
-    const QString text = label->text();
-    const int room = label->contentsRect().width();
-    QFont font = label->font();
-    if (QFontMetrics(font).horizontalAdvance(text) <= room)
-        return;
-    font.setStretch(QFont::Unstretched);
-    int stretch = QFont::Unstretched * room / QFontMetrics(font).horizontalAdvance(text);
-    for (; stretch > QFont::UltraCondensed; --stretch) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room)
-            break;
-    }
-    label->setFont(font);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -78,8 +59,10 @@ void TForm1::setUpFonts()
     setPixelHeight(ui->Label4, 16);
     setPixelHeight(ui->Label7, 11);
     setPixelHeight(ui->Label2, 11);
+    // The label boxes were measured in MS Sans Serif; the faces that stand in for it elsewhere
+    // run wider.
     for (QLabel *label : ui->clientArea->findChildren<QLabel *>())
-        fitTextToBox(label);
+        label->setFont(narrowedToFit(label->font(), label->text(), label->contentsRect().width()));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -5,6 +5,9 @@
 #include "ui_Unit2.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +23,7 @@ TForm2::TForm2(QWidget *parent)
     useStandInsForMsSansSerif();
     ui->setupUi(this);
     setPixelHeight(this, 11);
+    fitHelpTextToMemo();
 
     // The window wears the desktop's button colour.
     QPalette windowPalette = palette();
@@ -33,6 +37,22 @@ TForm2::TForm2(QWidget *parent)
 }
 
 TForm2::~TForm2() = default;
+
+// The help text's lines were laid out to fit the memo's width in MS Sans Serif, with every line
+// in view; a wider stand-in face would wrap them and push the last ones out of the box, which
+// has no scroll bars. The face is narrowed until the widest line fits.
+void TForm2::fitHelpTextToMemo()
+{
+    QPlainTextEdit &memo = *ui->Memo1;
+    const int margins = 2 * int(memo.document()->documentMargin()) + 2 * memo.frameWidth() + 2;
+    const QStringList lines = memo.toPlainText().split(QLatin1Char('\n'));
+    const QFontMetrics metrics(memo.font());
+    const QString widest = *std::max_element(
+        lines.begin(), lines.end(), [&metrics](const QString &a, const QString &b) {
+            return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+        });
+    memo.setFont(narrowedToFit(memo.font(), widest, memo.width() - margins));
+}
 
 // Closes without a question: only the main window asks before it closes.
 void TForm2::Button1Click()

@@ -23,5 +23,7 @@ private slots:
     void Button1Click();
 
 private:
+    void fitHelpTextToMemo();
+
     std::unique_ptr<Ui::TForm2> ui;
 };

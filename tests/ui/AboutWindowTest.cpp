@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 using namespace testing;
@@ -150,20 +151,24 @@ void AboutWindowTest::window()
     QTRY_COMPARE(about->frameGeometry(), QRect(144, 121, 478, 330));
     QVERIFY(about->minimumSize() != about->maximumSize());
 
-    // The text wraps at the memo's width, and no line of it runs beyond that width.
+    // The text wraps at the memo's width, and no line of it runs beyond that width; in the
+    // face chosen for it, every line of the help text, the credit line too, is in view.
     QPlainTextEdit *text = memo();
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     const int room = text->viewport()->width();
-    int wrapped = 0;
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
         QTextLayout *layout = block.layout();
-        wrapped += layout->lineCount() > 1;
         for (int i = 0; i < layout->lineCount(); ++i)
             QVERIFY(layout->lineAt(i).naturalTextWidth() <= room);
     }
-    QVERIFY(wrapped > 0);
+    const QTextBlock credit = text->document()->findBlockByNumber(17);
+    QVERIFY(!credit.text().isEmpty());
+    QTextCursor atCredit(credit);
+    atCredit.movePosition(QTextCursor::EndOfBlock);
+    QVERIFY2(text->cursorRect(atCredit).bottom() < text->viewport()->height(),
+             "the credit line is out of view");
 }
 
 // The memo takes the focus first; Tab leads to "Konec" and back, rather than into the text.
