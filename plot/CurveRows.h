@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Frame.h"
 #include "GraphParams.h"
-#include "Rendering.h"
 
 #include <optional>
 

@@ -1,27 +1,13 @@
 #pragma once
 
 #include "EntryField.h"
+#include "Frame.h"
 #include "GraphParams.h"
 #include "PlotArea.h"
 
 #include <cstdint>
 
 namespace plot {
-
-// Where one draw puts things, from the plotting area's size at that moment.
-struct Frame
-{
-    int W = 0;  // width; W - 1 is the horizontal scale
-    int H = 0;  // height; H + 1 is the vertical scale
-    int cx = 0; // column of the y axis
-    int cy = 0; // row of the x axis
-
-    static Frame of(int width, int height) { return {width, height, width / 2, (height + 2) / 2}; }
-};
-
-// Rows of curve points beyond the picture are clamped this far outside it: far enough that
-// no visible pixel moves, near enough that every coordinate stays well inside 32 bits.
-inline constexpr int OffPictureRows = 4'000'000;
 
 // Draws one graph over whatever the area already shows: labels (the limit fields' texts as
 // they stand), axes, the curve a^x and the integer ticks, in the colour GraphCount picks,
