@@ -24,5 +24,12 @@ grep -qx 'Icon=krivkomer' "$entry" || fail "the entry does not name the installe
 grep -q '^Name=' "$entry" && grep -q '^Comment=.*[áéíóúýčďěňřšťůž]' "$entry" ||
   fail "the entry lacks a name or a Czech comment"
 head -c 200 "$icon" | grep -q '<svg' || fail "the icon is not an SVG image"
+# Qt comes from the system: a run path could only add places to load libraries from, and an
+# empty entry in one means the current folder.
+for binary in "$exe" "$build_dir/Krivkomer"; do
+  if readelf -d "$binary" | grep -q -E 'RPATH|RUNPATH'; then
+    fail "$binary carries a run path: $(readelf -d "$binary" | grep -E 'RPATH|RUNPATH')"
+  fi
+done
 
-echo "Installed tree: executable, desktop entry and icon in place; entry valid"
+echo "Installed tree: executable (no run path), desktop entry and icon in place; entry valid"
