@@ -43,15 +43,15 @@ long double powerOfTen(std::int64_t n)
 long double scaleByPowerOfTen(long double v, std::int64_t n)
 {
     constexpr std::int64_t Step = 4000;
-    const long double stepPower = powerOfTen(Step);
+    constexpr long double StepPower = 1e4000L;
     if (n >= 0) {
         for (; n > Step && std::isfinite(v); n -= Step)
-            v *= stepPower;
+            v *= StepPower;
         return v * powerOfTen(n);
     }
     n = -n;
     for (; n > Step && v != 0; n -= Step)
-        v /= stepPower;
+        v /= StepPower;
     return v / powerOfTen(n);
 }
 
