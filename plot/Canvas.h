@@ -13,8 +13,6 @@ struct Rgb
     friend bool operator==(Rgb, Rgb) = default;
 };
 
-enum class PenStyle { Solid };
-
 // A rectangle from (left, top) up to, but not including, (right, bottom).
 struct Rect
 {
@@ -46,7 +44,6 @@ public:
 
     virtual void setPenColor(Rgb color) = 0;
     virtual void setPenWidth(int width) = 0;
-    virtual void setPenStyle(PenStyle style) = 0;
     virtual void setFontSize(int points) = 0;
     virtual void setFontColor(Rgb color) = 0;
     virtual void setBrushColor(Rgb color) = 0;

@@ -16,7 +16,6 @@ inline constexpr Rgb Gray{128, 128, 128};
 inline constexpr Rgb Purple{128, 0, 128};
 inline constexpr Rgb Maroon{128, 0, 0};
 inline constexpr Rgb Fuchsia{255, 0, 255};
-inline constexpr Rgb Silver{192, 192, 192};
 inline constexpr Rgb White{255, 255, 255};
 
 } // namespace plot::colors

@@ -75,10 +75,9 @@ void drawXTicks(Canvas &canvas, const GraphParams &p, const Frame &frame)
 
 void drawCurve(Canvas &canvas, const GraphParams &p, const Frame &frame)
 {
-    const CurveRows rows(p, frame);
     bool penDown = false;
     for (int i = 0; i < frame.W; ++i) {
-        const auto row = rows.at(i);
+        const auto row = curveRow(p, frame, i);
         if (!row) {
             penDown = false; // a gap: the next point starts afresh
             continue;
@@ -108,7 +107,6 @@ void leaveDrawingState(Canvas &canvas, std::optional<Rgb> graphColor)
     if (graphColor)
         canvas.setPenColor(*graphColor);
     canvas.setPenWidth(1);
-    canvas.setPenStyle(PenStyle::Solid);
     canvas.setFontSize(LabelFontSize);
     canvas.setFontColor(colors::Black);
 }
@@ -144,7 +142,6 @@ void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea 
 
         canvas.setPenWidth(1);
         canvas.setFontColor(colors::Black);
-        canvas.setPenStyle(PenStyle::Solid);
         drawXTicks(canvas, params, frame);
         drawYTicks(canvas, params, frame);
     } catch (...) {

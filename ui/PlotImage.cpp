@@ -6,22 +6,12 @@ PlotImage::PlotImage(QWidget *parent)
     : QWidget(parent)
 {}
 
-int PlotImage::width() const
+QSize PlotImage::sizeInPixels() const
 {
-    return sizeInPixels().width();
+    return size() * devicePixelRatio();
 }
 
-int PlotImage::height() const
-{
-    return sizeInPixels().height();
-}
-
-void PlotImage::setVisible(bool visible)
-{
-    QWidget::setVisible(visible);
-}
-
-plot::Canvas &PlotImage::canvas()
+ImageCanvas &PlotImage::canvas()
 {
     if (!m_canvas) {
         // The area is disabled, so its current colours are the greyed ones; the labels of
@@ -43,15 +33,12 @@ QImage PlotImage::image() const
     return m_canvas ? m_canvas->image() : QImage();
 }
 
-QSize PlotImage::sizeInPixels() const
-{
-    return QWidget::size() * devicePixelRatio();
-}
-
 void PlotImage::paintEvent(QPaintEvent *)
 {
     if (!m_canvas)
         return;
+    // One bitmap pixel to one device pixel.
+    const QImage &picture = m_canvas->image();
     QPainter painter(this);
-    painter.drawImage(rect(), m_canvas->image());
+    painter.drawImage(QRectF(QPointF(), QSizeF(picture.size()) / devicePixelRatio()), picture);
 }

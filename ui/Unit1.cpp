@@ -4,6 +4,7 @@
 #include "FormDescription.h"
 #include "LineEditField.h"
 #include "PlainMessageBox.h"
+#include "PlotImageArea.h"
 #include "ReadOnlyLook.h"
 #include "ScreenCentredMessageBox.h"
 #include "Unit2.h"
@@ -89,7 +90,8 @@ void TForm1::Button1Click()
         LineEditField a(*ui->Edit1), xmin(*ui->Edit4), xmax(*ui->Edit5), ymin(*ui->Edit6),
             ymax(*ui->Edit7);
         PlainMessageBox messageBox(this);
-        plot::drawCommand({a, xmin, xmax, ymin, ymax}, messageBox, *ui->obrazek, GraphCount);
+        PlotImageArea area(*ui->obrazek);
+        plot::drawCommand({a, xmin, xmax, ymin, ymax}, messageBox, area, GraphCount);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -44,6 +45,7 @@ private slots:
     void pixels();
     void colourSequence();
     void labelsCoverEarlierCurves();
+    void labelsInWindowTextOnlyOnTheFirstDraw();
     void drawShowsOnScreen();
 
 private:
@@ -78,8 +80,7 @@ QImage DrawingTest::screenShotOfArea() const
 {
     const QPoint topLeft = area->mapTo(form.get(), QPoint(0, 0));
     return form->screen()
-        ->grabWindow(form->winId(), topLeft.x(), topLeft.y(), area->QWidget::width(),
-                     area->QWidget::height())
+        ->grabWindow(form->winId(), topLeft.x(), topLeft.y(), area->width(), area->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -162,6 +163,44 @@ void DrawingTest::labelsCoverEarlierCurves()
     image = draw(wideRange);
     QVERIFY(!anyPixelIn(image, insideYmaxLabel, red));
     QVERIFY(anyPixelIn(image, insideYmaxLabel, White));
+}
+
+// The labels of the first draw take the window's text colour, which the bitmap came with;
+// every later draw writes them in black.
+void DrawingTest::labelsInWindowTextOnlyOnTheFirstDraw()
+{
+    const QRgb blue = qRgb(0, 0, 255);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::WindowText, QColor(blue));
+    QApplication::setPalette(palette);
+    const auto restorePalette = qScopeGuard([] { QApplication::setPalette(QPalette()); });
+    form.reset();
+    init(); // a window of that palette
+
+    // Ink of the Xmin label "-3" and of the "0" at the origin: their text is smoothed, so
+    // told apart by hue.
+    const QRect labels[] = {QRect(5, 226, 14, 13), QRect(329, 226, 8, 13)};
+    const auto inkIn = [](const QImage &image, const QRect &label, bool blueInk) {
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                const bool grey = qRed(pixel) == qBlue(pixel) && qRed(pixel) < 160;
+                const bool bluish = qBlue(pixel) > qRed(pixel) + 96;
+                if (blueInk ? bluish : grey)
+                    return true;
+            }
+        return false;
+    };
+    QImage image = draw(StartUpTexts);
+    for (const QRect &label : labels) {
+        QVERIFY(inkIn(image, label, true));
+        QVERIFY(!inkIn(image, label, false));
+    }
+    image = draw(StartUpTexts);
+    for (const QRect &label : labels) {
+        QVERIFY(inkIn(image, label, false));
+        QVERIFY(!inkIn(image, label, true));
+    }
 }
 
 // Before the first draw the window shows through the area; after one, the screen shows the

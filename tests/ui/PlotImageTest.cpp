@@ -46,7 +46,7 @@ void PlotImageTest::bitmapInDevicePixels()
     QCOMPARE(area->devicePixelRatio(), ratio);
     const QSize expected = QSize(649, 441) * ratio;
 
-    QCOMPARE(QSize(area->width(), area->height()), expected);
+    QCOMPARE(area->sizeInPixels(), expected);
     area->canvas();
     const QImage image = area->image();
     QCOMPARE(image.size(), expected);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "PlotImage.h"
+
+#include "plot/PlotArea.h"
+
+// The plotting area as the draw command sees it: its size counted in the bitmap's pixels.
+class PlotImageArea : public plot::PlotArea
+{
+public:
+    explicit PlotImageArea(PlotImage &image)
+        : m_image(image)
+    {}
+
+    int width() const override { return m_image.sizeInPixels().width(); }
+    int height() const override { return m_image.sizeInPixels().height(); }
+    void setVisible(bool visible) override { m_image.setVisible(visible); }
+    plot::Canvas &canvas() override { return m_image.canvas(); }
+
+private:
+    PlotImage &m_image;
+};
