@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 using plot::parseNumber;
 
@@ -14,8 +15,7 @@ struct Case
 {
     const char *name;
     std::string text;
-    std::optional<long double> value; // none: no number
-    bool exact = true; // false: the power of ten itself is rounded, so allow a few units
+    std::optional<long double> value; // none: no number; else the value correctly rounded
 };
 
 void PrintTo(const Case &c, std::ostream *os)
@@ -34,10 +34,7 @@ TEST_P(NumberSyntax, readsWholeTextOrNothing)
     ASSERT_EQ(value.has_value(), c.value.has_value());
     if (!c.value)
         return;
-    if (c.exact)
-        EXPECT_EQ(*value, *c.value);
-    else
-        EXPECT_NEAR(*value / *c.value, 1.0L, 1e-17L);
+    EXPECT_EQ(*value, *c.value);
     if (*c.value == 0)
         return;
     // A text and its negation have exactly equal magnitude, also past leading spaces.
@@ -86,8 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"fractionalExponent", "1e5.5", std::nullopt},
         Case{"exponentSpace", "1e 5", std::nullopt},
         // the ends of the extended range
-        Case{"largestPower", "1e4932", 1e4932L, false}, Case{"overflow", "1e4933", std::nullopt},
-        Case{"smallestNormal", "1e-4930", 1e-4930L, false}, Case{"underflow", "1e-5000", 0.0L},
+        Case{"largestPower", "1e4932", 1e4932L}, Case{"overflow", "1e4933", std::nullopt},
+        Case{"largestValue", "1.18973149535723176502e4932", 1.18973149535723176502e4932L},
+        Case{"smallestNormal", "3.3621031431120935063e-4932", 3.3621031431120935063e-4932L},
+        Case{"belowTheNormalRange", "1e-4940", 0.0L}, Case{"underflow", "1e-5000", 0.0L},
+        Case{"powerBeyondExactOnes", "1e30", 1e30L}, Case{"smallPower", "1e-30", 1e-30L},
         Case{"hugeExponent", "1e999999999999", std::nullopt},
         Case{"hugeNegativeExponent", "1e-999999999999", 0.0L},
         Case{"zeroWithHugeExponent", "0e999999999999", 0.0L},
@@ -100,24 +100,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberSyntaxLongTexts, digitsBeyondTheRangeStillScaleBack)
 {
-    // Far more digits than the type can hold, brought back into range by the exponent: the
-    // result is close to the true value instead of infinity or not-a-number.
-    const std::string one = "1" + manyZeros + "e-5000";
-    const auto value = parseNumber(one);
-    ASSERT_TRUE(value.has_value());
-    EXPECT_NEAR(*value, 1.0L, 1e-15L);
-
+    // Far more digits than the type can hold, brought back into range by the exponent.
+    EXPECT_EQ(parseNumber("1" + manyZeros + "e-5000"), 1.0L);
     // The exponent must not be cut short before the digits are counted off it.
-    const auto farOne = parseNumber("1" + std::string(25000, '0') + "e-25000");
-    ASSERT_TRUE(farOne.has_value());
-    EXPECT_NEAR(*farOne, 1.0L, 1e-15L);
-    const auto large = parseNumber("." + std::string(15100, '0') + "1e20001");
-    ASSERT_TRUE(large.has_value());
-    EXPECT_NEAR(*large / 1e4900L, 1.0L, 1e-15L);
+    EXPECT_EQ(parseNumber("1" + std::string(25000, '0') + "e-25000"), 1.0L);
+    EXPECT_EQ(parseNumber("." + std::string(15100, '0') + "1e20001"), 1e4900L);
+    EXPECT_EQ(parseNumber("3" + std::string(6000, '3') + "e-6000"), 10.0L / 3);
+    // A hundred thousand digits, as a limit field may hold.
+    EXPECT_EQ(parseNumber(std::string(100'000, '0') + "1"), 1.0L);
+    EXPECT_EQ(parseNumber("-0." + std::string(100'000, '0') + "1e100000"), -0.1L);
+}
 
-    const auto third = parseNumber("3" + std::string(6000, '3') + "e-6000");
-    ASSERT_TRUE(third.has_value());
-    EXPECT_NEAR(*third, 10.0L / 3, 1e-15L);
+// Each row: texts that all name the same number, so they must all read the same value. The
+// symmetry checks of the limits compare such values exactly.
+TEST(NumberSyntaxSameNumber, readsTheSameValueWhateverTheSpelling)
+{
+    const std::vector<std::vector<std::string>> spellings = {
+        {"1.5", "15e-1", "0.15e1", "1.50", "+1.5", "  1.5", "150E-2"},
+        {"0.1", ".1", "1e-1", "0.10", "10e-2", "100000000000000000000000000000e-30"},
+        {"1e30", "1.0e30", "10e29", "0.1e31", "1" + std::string(30, '0'),
+         "1" + std::string(30, '0') + ".000"},
+        {"1e-30", "1.0e-30", "10e-31", "0." + std::string(29, '0') + "1", ".1e-29"},
+        {"1e4932", "10e4931", "0.001e4935", "1" + std::string(4932, '0')},
+        {"3", "3.0", "3.000000000000", "0.3e1", "30e-1", "3" + std::string(5000, '0') + "e-5000"},
+    };
+    for (const auto &row : spellings) {
+        const auto first = parseNumber(row.front());
+        ASSERT_TRUE(first.has_value()) << row.front();
+        for (const std::string &text : row)
+            EXPECT_EQ(parseNumber(text), first) << text.substr(0, 40) << " against " << row.front();
+    }
 }
 
 TEST(NumberSyntaxLongTexts, longDigitRunsAreExactWhereTheTypeIsExact)
