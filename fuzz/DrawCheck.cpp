@@ -2,7 +2,10 @@
 
 #include "Failure.h"
 
-#include "plot/Rendering.h"
+#include "CurveByTheRules.h"
+
+#include "plot/Colors.h"
+#include "plot/Frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,16 +21,6 @@ constexpr int TickHalfLength = 3;
 constexpr Rgb Black{0, 0, 0};
 constexpr Rgb White{255, 255, 255};
 
-// The colour of the graph drawn after `count` others: nine colours, then black for ever.
-Rgb expectedColor(std::int32_t count)
-{
-    constexpr std::array<Rgb, 9> sequence = {Rgb{0, 0, 0},     Rgb{255, 0, 0},   Rgb{0, 128, 0},
-                                             Rgb{0, 0, 255},   Rgb{255, 255, 0}, Rgb{128, 128, 128},
-                                             Rgb{128, 0, 128}, Rgb{128, 0, 0},   Rgb{255, 0, 255}};
-    return count >= 0 && count < std::int32_t(sequence.size()) ? sequence[std::size_t(count)]
-                                                               : Black;
-}
-
 } // namespace
 
 DrawCheck::DrawCheck(int width, int height, const plot::GraphParams &params,
@@ -38,7 +31,7 @@ DrawCheck::DrawCheck(int width, int height, const plot::GraphParams &params,
     , m_cx(width / 2)
     , m_cy((height + 2) / 2)
     , m_p(params)
-    , m_color(expectedColor(GraphCount))
+    , m_color(plot::graphColor(GraphCount))
     , m_labelsInWindowText(firstOnThisCanvas)
 {
     m_labels = {Label{{5, m_cy + 5}, texts[1]},
@@ -51,8 +44,14 @@ DrawCheck::DrawCheck(int width, int height, const plot::GraphParams &params,
     planTicks();
 }
 
-void DrawCheck::onCall(Op op, Point at, std::string_view text, const CanvasState &s)
+void DrawCheck::onCall(const fakes::Call &call)
 {
+    const Op op = call.op;
+    const Point at{call.x, call.y};
+    const std::string_view text = call.text;
+    const CanvasState &s = call.state;
+    if (op == Op::FillRect)
+        fail("the draw command fills a rectangle");
     if (++m_calls > maxCalls())
         fail("more than %ld canvas calls in one draw of a %d x %d area", maxCalls(), m_W, m_H);
     switch (m_phase) {
@@ -84,8 +83,8 @@ void DrawCheck::finish(const CanvasState &s)
         fail("%zu of %zu x ticks drawn", m_nextXTick, m_xTicks.size());
     if (m_yTicksKnown && m_nextYTick != m_yTicks.size())
         fail("%zu of %zu y ticks drawn", m_nextYTick, m_yTicks.size());
-    if (s.penColor != m_color || s.penWidth != 1 || s.penStyle != plot::PenStyle::Solid ||
-        s.fontSize != LabelFontSize || s.fontColor != Black || s.brushColor != White)
+    if (s.penColor != m_color || s.penWidth != 1 || s.fontSize != LabelFontSize ||
+        s.fontColor != Black || s.brushColor != White)
         fail("a completed draw leaves pen %d px %s, font %d pt %s, brush %s", s.penWidth,
              s.penColor == m_color ? "in its colour" : "in another colour", s.fontSize,
              s.fontColor == Black ? "black" : "not black",
@@ -96,7 +95,7 @@ void DrawCheck::requirePen(const CanvasState &s, int width, const char *what) co
 {
     if (s.penColor != m_color)
         fail("%s drawn in another colour than GraphCount picks", what);
-    if (s.penWidth != width || s.penStyle != plot::PenStyle::Solid)
+    if (s.penWidth != width)
         fail("%s drawn with a %d px pen instead of %d px solid", what, s.penWidth, width);
 }
 
@@ -147,16 +146,10 @@ bool DrawCheck::hasCurvePoint(int i) const
 // infinity, and only the monotonicity and the clamp are checked.
 std::optional<int> DrawCheck::rowByTheRules(int i) const
 {
-    if (m_p.a <= 0 || m_W == 1)
+    const auto row = fakes::curveRowByTheRules(m_p, m_W, m_H, i);
+    if (!row)
         return std::nullopt;
-    const Real x = (i * (m_p.Xmax - m_p.Xmin)) / (m_W - 1) + m_p.Xmin;
-    const Real y = expl(x * logl(m_p.a));
-    const Real rise = y - m_p.Ymin;
-    const Real range = m_p.Ymax - m_p.Ymin;
-    if (!std::isfinite(y) || !std::isfinite(rise) || !std::isfinite(range))
-        return std::nullopt;
-    const Real row = nearbyintl((1 - rise / range) * (m_H + 1));
-    return int(std::clamp<Real>(row, -plot::OffPictureRows, m_H + plot::OffPictureRows));
+    return int(std::clamp<Real>(*row, -plot::OffPictureRows, m_H + plot::OffPictureRows));
 }
 
 void DrawCheck::requireGapsBefore(int column)
@@ -271,25 +264,6 @@ void DrawCheck::tick(Op op, Point at, const CanvasState &s)
     }
     m_lastYTickRow = from.y;
     ++m_nextYTick;
-}
-
-void CheckingCanvas::FillRect(const plot::Rect &)
-{
-    fail("the draw command fills a rectangle");
-}
-
-void CheckingCanvas::setBrushColor(plot::Rgb)
-{
-    fail("the draw command sets the brush");
-}
-
-void CheckingCanvas::call(Op op, Point at, std::string_view text)
-{
-    if (!draw)
-        fail("a rejected input draws on the canvas");
-    if (!*areaVisible)
-        fail("drawing while the plotting area is hidden");
-    draw->onCall(op, at, text, state);
 }
 
 } // namespace fuzzing

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plot/Canvas.h"
+#include "Fakes.h"
+
 #include "plot/GraphParams.h"
-#include "plot/PlotArea.h"
 
 #include <array>
 #include <cstddef>
@@ -14,17 +14,8 @@
 
 namespace fuzzing {
 
-struct CanvasState
-{
-    plot::Rgb penColor = {0, 0, 0};
-    int penWidth = 1;
-    plot::PenStyle penStyle = plot::PenStyle::Solid;
-    int fontSize = 8;
-    std::optional<plot::Rgb> fontColor; // none: the window-text colour the bitmap came with
-    plot::Rgb brushColor = {255, 255, 255};
-};
-
-enum class Op { MoveTo, LineTo, TextOut };
+using fakes::CanvasState;
+using fakes::Op;
 
 struct Point
 {
@@ -51,7 +42,8 @@ public:
         return 7 + (m_W + 1) + (m_H + 3) + m_W + 2 * 7 + 2 * (2 * (m_H + 1) + 1);
     }
 
-    void onCall(Op op, Point at, std::string_view text, const CanvasState &s);
+    // Every call on the canvas while the draw is under way.
+    void onCall(const fakes::Call &call);
     // The draw has returned: everything planned was drawn, and the pen and font are left as
     // every completed draw leaves them.
     void finish(const CanvasState &s);
@@ -99,54 +91,6 @@ private:
     std::size_t m_nextXTick = 0;
     std::size_t m_nextYTick = 0;
     int m_lastYTickRow = 0;
-};
-
-// A canvas that hands every drawing call to the check of the draw under way, with the pen and
-// font it runs with. A rejected input has no check: any call at all is a fault.
-class CheckingCanvas : public plot::Canvas
-{
-public:
-    CanvasState state;
-    DrawCheck *draw = nullptr;
-    const bool *areaVisible = nullptr;
-
-    void MoveTo(int x, int y) override { call(Op::MoveTo, {x, y}, {}); }
-    void LineTo(int x, int y) override { call(Op::LineTo, {x, y}, {}); }
-    void TextOut(int x, int y, std::string_view text) override { call(Op::TextOut, {x, y}, text); }
-    void FillRect(const plot::Rect &) override;
-    void setPenColor(plot::Rgb color) override { state.penColor = color; }
-    void setPenWidth(int width) override { state.penWidth = width; }
-    void setPenStyle(plot::PenStyle style) override { state.penStyle = style; }
-    void setFontSize(int points) override { state.fontSize = points; }
-    void setFontColor(plot::Rgb color) override { state.fontColor = color; }
-    void setBrushColor(plot::Rgb) override;
-
-private:
-    void call(Op op, Point at, std::string_view text);
-};
-
-class CheckingPlotArea : public plot::PlotArea
-{
-public:
-    CheckingPlotArea(int width, int height)
-        : m_width(width)
-        , m_height(height)
-    {
-        m_canvas.areaVisible = &visible;
-    }
-
-    bool visible = false;
-    CheckingCanvas &checkingCanvas() { return m_canvas; }
-
-    int width() const override { return m_width; }
-    int height() const override { return m_height; }
-    void setVisible(bool v) override { visible = v; }
-    plot::Canvas &canvas() override { return m_canvas; }
-
-private:
-    int m_width;
-    int m_height;
-    CheckingCanvas m_canvas;
 };
 
 } // namespace fuzzing

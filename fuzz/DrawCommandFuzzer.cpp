@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -137,8 +138,18 @@ void run(Input &input)
         Field{FieldNames[4], log, StartUpTexts[4]}};
     const plot::EntryFields entryFields{fields[0], fields[1], fields[2], fields[3], fields[4]};
     MessageBox messageBox(log);
-    fuzzing::CheckingPlotArea area(width, height);
-    fuzzing::CheckingCanvas &canvas = area.checkingCanvas();
+    fakes::PlotArea area;
+    area.areaWidth = width;
+    area.areaHeight = height;
+    fakes::RecordingCanvas &canvas = area.recorder;
+    std::unique_ptr<fuzzing::DrawCheck> check; // none while a rejected input is expected
+    canvas.beforeCall = [&](const fakes::Call &call) {
+        if (!check)
+            fail("a rejected input draws on the canvas");
+        if (!area.visible)
+            fail("drawing while the plotting area is hidden");
+        check->onCall(call);
+    };
     bool drawnBefore = false;
 
     for (int n = 0; n < draws; ++n) {
@@ -151,10 +162,11 @@ void run(Input &input)
             texts[i] = fields[i].currentText();
 
         const Validation expected = expectedValidation(texts);
-        std::optional<fuzzing::DrawCheck> check;
+        check.reset();
         if (expected.params)
-            check.emplace(width, height, *expected.params, texts, GraphCount, !drawnBefore);
-        canvas.draw = check ? &*check : nullptr;
+            check = std::make_unique<fuzzing::DrawCheck>(width, height, *expected.params, texts,
+                                                         GraphCount, !drawnBefore);
+        canvas.calls.clear(); // checked as they came
         const std::int32_t countBefore = GraphCount;
         const bool visibleBefore = area.visible;
         log.clear();

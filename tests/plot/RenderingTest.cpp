@@ -183,9 +183,8 @@ TEST(Rendering, startUpTextsGiveTheKnownFigures)
                                            199, 177, 155, 133, 111, 89,  67,  45,  23,  0};
     EXPECT_EQ(scene.yTickRows(), expectedRows);
 
-    const fakes::CanvasState afterDraw{plot::colors::Black,   1,
-                                       plot::PenStyle::Solid, 10,
-                                       plot::colors::Black,   plot::colors::White};
+    const fakes::CanvasState afterDraw{plot::colors::Black, 1, 10, plot::colors::Black,
+                                       plot::colors::White};
     EXPECT_EQ(draw.area.recorder.state, afterDraw);
 }
 
@@ -471,8 +470,8 @@ TEST(Rendering, drawCutShortLeavesThePenAsACompletedDraw)
     };
     EXPECT_THROW(draw.run(), std::runtime_error);
 
-    const fakes::CanvasState afterDraw{
-        plot::colors::Red, 1, plot::PenStyle::Solid, 10, plot::colors::Black, plot::colors::White};
+    const fakes::CanvasState afterDraw{plot::colors::Red, 1, 10, plot::colors::Black,
+                                       plot::colors::White};
     EXPECT_EQ(draw.area.recorder.state, afterDraw);
     EXPECT_EQ(draw.GraphCount, 2);
 }

@@ -93,7 +93,6 @@ struct CanvasState
 {
     plot::Rgb penColor = {0, 0, 0};
     int penWidth = 1;
-    plot::PenStyle penStyle = plot::PenStyle::Solid;
     int fontSize = 8;
     std::optional<plot::Rgb> fontColor;
     plot::Rgb brushColor = {255, 255, 255};
@@ -129,7 +128,6 @@ public:
     }
     void setPenColor(plot::Rgb color) override { state.penColor = color; }
     void setPenWidth(int width) override { state.penWidth = width; }
-    void setPenStyle(plot::PenStyle style) override { state.penStyle = style; }
     void setFontSize(int points) override { state.fontSize = points; }
     void setFontColor(plot::Rgb color) override { state.fontColor = color; }
     void setBrushColor(plot::Rgb color) override { state.brushColor = color; }
