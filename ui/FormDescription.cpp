@@ -82,8 +82,8 @@ private:
 
 } // namespace
 
-void fitOuterSize(QWidget &window, QSize outerSize, const QWidget &controls)
+void placeAsDescribed(QWidget &window, const QWidget &controls)
 {
-    window.resize(outerSize);
-    new OuterSizeFitter(window, outerSize, controls);
+    window.move(window.property("screenPosition").toPoint());
+    new OuterSizeFitter(window, window.size(), controls);
 }

@@ -21,8 +21,10 @@ void setPixelHeight(QWidget *widget, int pixels);
 // measured in MS Sans Serif, and the faces that stand in for it run wider.
 QFont narrowedToFit(QFont font, const QString &text, int room);
 
-// Gives a top-level window `outerSize` from edge to edge of its frame. The frame is known only
-// once the window manager has put one around the window; then the client area gives way,
-// though never so far as to hide one of the controls laid out on `controls`. Without a window
-// manager there is no frame, and the client area keeps the whole size.
-void fitOuterSize(QWidget &window, QSize outerSize, const QWidget &controls);
+// Puts a top-level window, just built from its form, where the form says: at the point of its
+// "screenPosition" property, and the form's size from edge to edge of its frame (Designer's
+// geometry counts the client area). The frame is known only once the window manager has put
+// one around the window; then the client area gives way, though never so far as to hide one of
+// the controls laid out on `controls`. Without a window manager there is no frame, and the
+// client area keeps the whole size.
+void placeAsDescribed(QWidget &window, const QWidget &controls);

@@ -16,13 +16,6 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-namespace {
-
-// The window from edge to edge of its frame.
-constexpr QSize OuterSize(800, 569);
-
-} // namespace
-
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
@@ -44,8 +37,7 @@ TForm1::TForm1(QWidget *parent)
     setPalette(windowPalette);
     showReadOnlyInWindowColour({ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7});
 
-    move(3, 3);
-    fitOuterSize(*this, OuterSize, *ui->clientArea);
+    placeAsDescribed(*this, *ui->clientArea);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now->window() == this && now != menuBar())
             lastFocusedControl = now;

@@ -9,13 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The window from edge to edge of its frame.
-constexpr QSize OuterSize(478, 330);
-
-} // namespace
-
 TForm2::TForm2(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TForm2>())
@@ -32,8 +25,7 @@ TForm2::TForm2(QWidget *parent)
     setPalette(windowPalette);
 
     // A place of its own on the screen, not centred over the main window as dialogs are.
-    move(144, 121);
-    fitOuterSize(*this, OuterSize, *this);
+    placeAsDescribed(*this, *this);
 }
 
 TForm2::~TForm2() = default;
