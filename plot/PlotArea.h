@@ -13,6 +13,9 @@ public:
     // The area's current size in canvas pixels; read afresh at every draw.
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Canvas pixels to a pixel of the window's layout, the screen's scale: text on the canvas
+    // grows with it, and so must the room the picture leaves for it.
+    virtual double scale() const = 0;
     virtual void setVisible(bool visible) = 0;
     // The bitmap comes into being on first use, white, at the area's size at that moment.
     virtual Canvas &canvas() = 0;

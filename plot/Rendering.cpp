@@ -14,6 +14,7 @@ namespace {
 using Real = long double;
 
 constexpr int TickHalfLength = 3;
+constexpr int CurvePenWidth = 2;
 constexpr int LabelFontSize = 10;
 
 // Trunc(k * (H + 1) / (Ymax - Ymin)): how far above the x axis the tick of integer k lies.
@@ -31,8 +32,9 @@ Real yTickOffset(Real k, const GraphParams &p, const Frame &frame)
 void drawYTick(Canvas &canvas, const Frame &frame, std::int64_t offset)
 {
     const int row = frame.cy - static_cast<int>(offset);
-    canvas.MoveTo(frame.cx - TickHalfLength, row);
-    canvas.LineTo(frame.cx + TickHalfLength, row);
+    const int half = frame.scaled(TickHalfLength);
+    canvas.MoveTo(frame.cx - half, row);
+    canvas.LineTo(frame.cx + half, row);
 }
 
 // A tick for every integer from Trunc(Ymin) to Trunc(Ymax). While the integers are no denser
@@ -66,10 +68,11 @@ void drawXTicks(Canvas &canvas, const GraphParams &p, const Frame &frame)
 {
     const auto first = static_cast<std::int64_t>(truncl(p.Xmin));
     const auto last = static_cast<std::int64_t>(truncl(p.Xmax));
+    const int half = frame.scaled(TickHalfLength);
     for (std::int64_t k = first; k <= last; ++k) {
         const auto d = static_cast<int>(truncl(Real(k * (frame.W - 1)) / (p.Xmax - p.Xmin)));
-        canvas.MoveTo(frame.cx + d, frame.cy - TickHalfLength);
-        canvas.LineTo(frame.cx + d, frame.cy + TickHalfLength);
+        canvas.MoveTo(frame.cx + d, frame.cy - half);
+        canvas.LineTo(frame.cx + d, frame.cy + half);
     }
 }
 
@@ -90,15 +93,20 @@ void drawCurve(Canvas &canvas, const GraphParams &p, const Frame &frame)
     }
 }
 
+// The offsets were made for text at scale 1; on a scaled screen they grow with the text, so
+// that each label keeps its place beside the axes and stays whole inside the picture.
 void drawLabels(Canvas &canvas, const EntryFields &fields, const Frame &frame)
 {
-    canvas.TextOut(5, frame.cy + 5, fields.Edit4.text());
-    canvas.TextOut(frame.W - 14, frame.cy + 5, fields.Edit5.text());
-    canvas.TextOut(frame.cx + 10, frame.H - 16, fields.Edit6.text());
-    canvas.TextOut(frame.cx + 10, 2, fields.Edit7.text());
-    canvas.TextOut(frame.cx + 5, frame.cy + 5, "0");
-    canvas.TextOut(frame.W - 14, frame.cy - 18, "x");
-    canvas.TextOut(frame.cx - 10, 1, "y");
+    const auto s = [&frame](int length) {
+        return frame.scaled(length);
+    };
+    canvas.TextOut(s(5), frame.cy + s(5), fields.Edit4.text());
+    canvas.TextOut(frame.W - s(14), frame.cy + s(5), fields.Edit5.text());
+    canvas.TextOut(frame.cx + s(10), frame.H - s(16), fields.Edit6.text());
+    canvas.TextOut(frame.cx + s(10), s(2), fields.Edit7.text());
+    canvas.TextOut(frame.cx + s(5), frame.cy + s(5), "0");
+    canvas.TextOut(frame.W - s(14), frame.cy - s(18), "x");
+    canvas.TextOut(frame.cx - s(10), s(1), "y");
 }
 
 // The pen and font as every draw leaves them, also one cut short.
@@ -118,7 +126,7 @@ void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea 
 {
     area.setVisible(true);
     Canvas &canvas = area.canvas();
-    const Frame frame = Frame::of(area.width(), area.height());
+    const Frame frame = Frame::of(area.width(), area.height(), area.scale());
     std::optional<Rgb> color;
     try {
         canvas.setFontSize(LabelFontSize);
@@ -137,7 +145,7 @@ void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea 
         for (int i = 0; i <= frame.H + 1; ++i)
             canvas.LineTo(frame.cx, i);
 
-        canvas.setPenWidth(2);
+        canvas.setPenWidth(frame.scaled(CurvePenWidth));
         drawCurve(canvas, params, frame);
 
         canvas.setPenWidth(1);

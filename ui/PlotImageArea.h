@@ -14,6 +14,7 @@ public:
 
     int width() const override { return m_image.sizeInPixels().width(); }
     int height() const override { return m_image.sizeInPixels().height(); }
+    double scale() const override { return m_image.devicePixelRatio(); }
     void setVisible(bool visible) override { m_image.setVisible(visible); }
     plot::Canvas &canvas() override { return m_image.canvas(); }
 

@@ -37,7 +37,7 @@ void PrintTo(Point p, std::ostream *os)
     *os << '(' << p.x << ", " << p.y << ')';
 }
 
-// One draw's calls, taken apart by what they draw: the curve is what the 2-pixel pen draws,
+// One draw's calls, taken apart by what they draw: the curve is what the wider pen draws,
 // the axes come between the labels and the curve, the ticks after it.
 struct Scene
 {
@@ -46,9 +46,9 @@ struct Scene
     explicit Scene(const std::vector<Call> &calls)
     {
         auto curveStart = std::find_if(calls.begin(), calls.end(),
-                                       [](const Call &c) { return c.state.penWidth == 2; });
+                                       [](const Call &c) { return c.state.penWidth > 1; });
         auto curveEnd = std::find_if(curveStart, calls.end(),
-                                     [](const Call &c) { return c.state.penWidth != 2; });
+                                     [](const Call &c) { return c.state.penWidth == 1; });
         for (auto it = calls.begin(); it != calls.end(); ++it) {
             if (it->op == Op::TextOut)
                 labels.push_back(*it);
@@ -254,6 +254,103 @@ TEST(Rendering, frameFollowsTheAreaSize)
     EXPECT_EQ(scene.labels.at(1).x, 300 - 14);
     EXPECT_EQ(scene.labels.at(2).y, 200 - 16);
 }
+
+struct ScaledCase
+{
+    const char *name;
+    double scale;
+    int width, height;
+    std::vector<std::pair<Point, std::string>> labels;
+    int tickHalfLength, curvePenWidth;
+};
+
+void PrintTo(const ScaledCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ScaledScreen : public testing::TestWithParam<ScaledCase>
+{
+};
+
+// On a screen scaled s times the canvas has s times the pixels and the labels' text is s times
+// larger: their offsets, the ticks and the curve's pen grow with it, rounded; the axes stay one
+// canvas pixel wide.
+TEST_P(ScaledScreen, growsTheRoomForTheLabelsTheTicksAndTheCurve)
+{
+    const ScaledCase &c = GetParam();
+    Draw draw;
+    draw.area.areaWidth = c.width;
+    draw.area.areaHeight = c.height;
+    draw.area.areaScale = c.scale;
+    const Scene scene = draw.run();
+
+    std::vector<std::pair<Point, std::string>> labels;
+    for (const Call &call : scene.labels)
+        labels.push_back({{call.x, call.y}, call.text});
+    EXPECT_EQ(labels, c.labels);
+
+    const int cxScaled = c.width / 2;
+    const int cyScaled = (c.height + 2) / 2;
+    for (auto [from, to] : scene.tickLines()) {
+        if (from.x == to.x) {
+            EXPECT_EQ(from.y, cyScaled - c.tickHalfLength);
+            EXPECT_EQ(to.y, cyScaled + c.tickHalfLength);
+        } else {
+            EXPECT_EQ(from.x, cxScaled - c.tickHalfLength);
+            EXPECT_EQ(to.x, cxScaled + c.tickHalfLength);
+        }
+    }
+    ASSERT_EQ(scene.curve.size(), std::size_t(c.width));
+    EXPECT_EQ(scene.curve.front().state.penWidth, c.curvePenWidth);
+    for (const Call &call : scene.axes)
+        ASSERT_EQ(call.state.penWidth, 1);
+    EXPECT_EQ(draw.area.recorder.state.penWidth, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledScreen,
+                         testing::Values(ScaledCase{"one",
+                                                    1,
+                                                    649,
+                                                    441,
+                                                    {{{5, 226}, "-3"},
+                                                     {{635, 226}, "3"},
+                                                     {{334, 425}, "-10"},
+                                                     {{334, 2}, "10"},
+                                                     {{329, 226}, "0"},
+                                                     {{635, 203}, "x"},
+                                                     {{314, 1}, "y"}},
+                                                    3,
+                                                    2},
+                                         ScaledCase{"oneAndAHalf",
+                                                    1.5,
+                                                    974,
+                                                    662,
+                                                    {{{8, 340}, "-3"},
+                                                     {{953, 340}, "3"},
+                                                     {{502, 638}, "-10"},
+                                                     {{502, 3}, "10"},
+                                                     {{495, 340}, "0"},
+                                                     {{953, 305}, "x"},
+                                                     {{472, 2}, "y"}},
+                                                    5,
+                                                    3},
+                                         ScaledCase{"two",
+                                                    2,
+                                                    1298,
+                                                    882,
+                                                    {{{10, 452}, "-3"},
+                                                     {{1270, 452}, "3"},
+                                                     {{669, 850}, "-10"},
+                                                     {{669, 4}, "10"},
+                                                     {{659, 452}, "0"},
+                                                     {{1270, 406}, "x"},
+                                                     {{629, 2}, "y"}},
+                                                    6,
+                                                    4}),
+                         [](const testing::TestParamInfo<ScaledCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Rendering, labelsShowTheTextsAsTyped)
 {

@@ -146,13 +146,16 @@ class PlotArea : public plot::PlotArea
 public:
     int areaWidth = 649;
     int areaHeight = 441;
+    double areaScale = 1;
     bool visible = false;
     RecordingCanvas recorder;
+    plot::Canvas *drawOn = nullptr; // a real canvas to draw on instead of recording
 
     int width() const override { return areaWidth; }
     int height() const override { return areaHeight; }
+    double scale() const override { return areaScale; }
     void setVisible(bool v) override { visible = v; }
-    plot::Canvas &canvas() override { return recorder; }
+    plot::Canvas &canvas() override { return drawOn ? *drawOn : recorder; }
 };
 
 } // namespace fakes
