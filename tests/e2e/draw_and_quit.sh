@@ -8,73 +8,10 @@ set -euo pipefail
 program=$1
 out=$2
 convert=/usr/bin/convert # ImageMagick's own, whatever else is on the PATH
-step_timeout=20          # seconds any one step may take before the test gives up
+source "$(dirname "$0")/xserver.sh"
 
-log() { echo "--- $*"; }
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "The X server is gone; its log:" >&2
-    cat "$out/xvfb.log" >&2
-  fi
-  if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
-    echo "The program is gone; its output:" >&2
-    cat "$out/krivkomer.log" >&2
-  fi
-  echo "Logs and screenshots: $out" >&2
-  exit 1
-}
-
-xvfb_pid=""
-app_pid=""
-for tool in Xvfb xdpyinfo xdotool import "$convert"; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-[ -x "$program" ] || fail "no program at $program"
-mkdir -p "$out"
-rm -f "$out"/*.png
-
-display_file=$(mktemp)
-cleanup() {
-  [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -f "$display_file"
-}
-trap cleanup EXIT
-
-# Polls `$@` until it succeeds or the step's time is up.
-wait_until() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + step_timeout))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
-
-# --- An X server on a display number that nobody uses: Xvfb picks it and tells us.
-# -noreset: otherwise the server resets when xdpyinfo hangs up, and refuses the program.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_until "Xvfb to choose a display" test -s "$display_file"
-export DISPLAY=":$(head -n1 "$display_file")"
-wait_until "the X server on $DISPLAY to answer" xdpyinfo >/dev/null 2>&1
-log "X server on $DISPLAY"
-
-# --- The program, as a user starts it.
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
-"$program" >"$out/krivkomer.log" 2>&1 &
-app_pid=$!
-
-krivkomer_windows() { xdotool search --onlyvisible --name '^Krivkomer$' 2>/dev/null || true; }
-window_count_is() { [ "$(krivkomer_windows | wc -l)" -eq "$1" ]; }
-wait_until "the main window" window_count_is 1
-window=$(krivkomer_windows)
+start_x_server 1024x768x24
+start_program "$program"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 log "main window $window at $X,$Y, $WIDTH x $HEIGHT"
 # No window manager here, so no frame: the client area has the whole outer size.

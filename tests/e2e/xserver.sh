@@ -1,0 +1,76 @@
+# What every end-to-end run needs, sourced by the runs: an X server of its own, the program on
+# it, waiting for a step, and a report of what died when a step fails. The sourcing script sets
+# `out`, the folder for logs and screenshots, before it calls anything here.
+
+step_timeout=20 # seconds any one step may take before the run gives up
+xvfb_pid=""
+app_pid=""
+display_file=$(mktemp)
+
+log() { echo "--- $*"; }
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "The X server is gone; its log:" >&2
+    cat "$out/xvfb.log" >&2
+  fi
+  if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+    echo "The program is gone; its output:" >&2
+    cat "$out/krivkomer.log" >&2
+  fi
+  echo "Logs and screenshots: $out" >&2
+  exit 1
+}
+
+cleanup() {
+  [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -f "$display_file"
+}
+trap cleanup EXIT
+
+# Polls `$@` until it succeeds or the step's time is up.
+wait_until() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + step_timeout))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+# An X server of the given screen size, on a display number that nobody uses: Xvfb picks it
+# and tells us. -noreset: otherwise the server resets when xdpyinfo hangs up, and refuses the
+# program.
+start_x_server() {
+  local tool
+  for tool in Xvfb xdpyinfo xdotool import; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+  done
+  mkdir -p "$out"
+  rm -f "$out"/*.png
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$display_file" \
+    >"$out/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  wait_until "Xvfb to choose a display" test -s "$display_file"
+  export DISPLAY=":$(head -n1 "$display_file")"
+  wait_until "the X server on $DISPLAY to answer" xdpyinfo >/dev/null 2>&1
+  log "X server on $DISPLAY"
+}
+
+# The program as a user starts it, with the environment given as arguments (e.g.
+# QT_SCALE_FACTOR=2), and its main window.
+krivkomer_windows() { xdotool search --onlyvisible --name '^Krivkomer$' 2>/dev/null || true; }
+window_count_is() { [ "$(krivkomer_windows | wc -l)" -eq "$1" ]; }
+start_program() {
+  local program=$1
+  shift
+  [ -x "$program" ] || fail "no program at $program"
+  env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY "$@" "$program" \
+    >"$out/krivkomer.log" 2>&1 &
+  app_pid=$!
+  wait_until "the main window" window_count_is 1
+  window=$(krivkomer_windows)
+}
