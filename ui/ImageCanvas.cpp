@@ -83,7 +83,8 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
     const QFontMetrics metrics(m_font, &m_image);
     const int advance = metrics.horizontalAdvance(string);
     const QRectF box(x, y, advance, metrics.height());
-    // Ink reaches a little past the box at most (a 'j'); further away nothing can show.
+    // A text that cannot show is not handed to Qt, whose glyph positions overflow far from the
+    // image. Ink reaches a little past the box at most (a 'j').
     const qreal margin = metrics.height();
     if (box.adjusted(-margin, -margin, margin, margin).intersects(QRectF(m_image.rect()))) {
         QPainter &p = painter();
@@ -97,6 +98,7 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
         QPoint(int(std::min<qint64>(qint64(x) + advance, std::numeric_limits<int>::max())), y);
 }
 
+// Clipped here, since a QRect cannot hold a rectangle that spans the int range.
 void ImageCanvas::FillRect(const plot::Rect &rect)
 {
     const int left = std::max(rect.left, 0);
