@@ -59,7 +59,8 @@ def wait_until(what, probe):
 
 
 def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+    # A window on its way out may leave an empty place among its application's children.
+    return [child for child in map(node.getChildAtIndex, range(node.childCount)) if child]
 
 
 def find(root, role, name):
@@ -134,7 +135,7 @@ def main():
 
     def krivkomer():
         desktop = pyatspi.Registry.getDesktop(0)
-        return next((a for a in children(desktop) if a and a.name == "Krivkomer"), None)
+        return next((a for a in children(desktop) if a.name == "Krivkomer"), None)
 
     app = wait_until("the program on the accessibility bus", krivkomer)
     window = wait_until("the main window",
