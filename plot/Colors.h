@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 namespace plot::colors {
 
@@ -22,16 +23,32 @@ inline constexpr Rgb White{255, 255, 255};
 
 namespace plot {
 
+// A colour of the graph sequence with its Czech name, for the words that tell what the picture
+// shows.
+struct GraphColor
+{
+    Rgb rgb;
+    std::string_view czechName;
+};
+
 // The colour of a graph drawn when GraphCount graphs have gone before it: nine distinct
 // colours, then black for ever.
+constexpr GraphColor graphColorAndName(std::int32_t GraphCount)
+{
+    constexpr GraphColor sequence[] = {
+        {colors::Black, "černá"},      {colors::Red, "červená"},
+        {colors::Green, "zelená"},     {colors::Blue, "modrá"},
+        {colors::Yellow, "žlutá"},     {colors::Gray, "šedá"},
+        {colors::Purple, "fialová"},   {colors::Maroon, "tmavě červená"},
+        {colors::Fuchsia, "purpurová"}};
+    if (GraphCount < 0 || GraphCount >= std::int32_t(std::size(sequence)))
+        return sequence[0];
+    return sequence[GraphCount];
+}
+
 constexpr Rgb graphColor(std::int32_t GraphCount)
 {
-    constexpr Rgb sequence[] = {colors::Black,  colors::Red,    colors::Green,
-                                colors::Blue,   colors::Yellow, colors::Gray,
-                                colors::Purple, colors::Maroon, colors::Fuchsia};
-    if (GraphCount < 0 || GraphCount >= std::int32_t(std::size(sequence)))
-        return colors::Black;
-    return sequence[GraphCount];
+    return graphColorAndName(GraphCount).rgb;
 }
 
 } // namespace plot

@@ -5,11 +5,14 @@
 
 namespace plot {
 
-void drawCommand(const EntryFields &fields, MessageBox &messageBox, PlotArea &area,
+bool drawCommand(const EntryFields &fields, MessageBox &messageBox, PlotArea &area,
                  std::int32_t &GraphCount)
 {
-    if (const auto params = validateInput(fields, messageBox))
-        renderGraph(*params, fields, area, GraphCount);
+    const auto params = validateInput(fields, messageBox);
+    if (!params)
+        return false;
+    renderGraph(*params, fields, area, GraphCount);
+    return true;
 }
 
 } // namespace plot

@@ -8,8 +8,9 @@
 
 namespace plot {
 
-// The "Kreslení" command: validation, and when the input passes, the graph.
-void drawCommand(const EntryFields &fields, MessageBox &messageBox, PlotArea &area,
+// The "Kreslení" command: validation, and when the input passes, the graph. True when it
+// drew: a caller cannot tell from GraphCount, which stops at its largest value.
+bool drawCommand(const EntryFields &fields, MessageBox &messageBox, PlotArea &area,
                  std::int32_t &GraphCount);
 
 } // namespace plot

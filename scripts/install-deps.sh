@@ -14,6 +14,11 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   # the installed desktop entry is validated
   desktop-file-utils
+  # running natively in a Wayland session: Qt's Wayland platform plugin
+  qt6-wayland
+  # the screen-reader and Wayland tests: a session bus with AT-SPI read from outside through
+  # pyatspi, a window manager that hands out the keyboard focus, a headless Wayland compositor
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox weston
 )
 
 missing=()

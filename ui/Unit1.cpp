@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget *parent)
                            QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(windowPalette);
     showReadOnlyInWindowColour({ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7});
+    describePicture();
 
     placeAsDescribed(*this, *ui->clientArea);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -83,8 +84,20 @@ void TForm1::Button1Click()
             ymax(*ui->Edit7);
         PlainMessageBox messageBox(this);
         PlotImageArea area(*ui->obrazek);
-        plot::drawCommand({a, xmin, xmax, ymin, ymax}, messageBox, area, GraphCount);
+        const auto colour = plot::graphColorAndName(GraphCount);
+        if (!plot::drawCommand({a, xmin, xmax, ymin, ymax}, messageBox, area, GraphCount))
+            return;
+        pictureDescription.addGraph(
+            ui->Edit1->text(),
+            {ui->Edit4->text(), ui->Edit5->text(), ui->Edit6->text(), ui->Edit7->text()},
+            QString::fromUtf8(colour.czechName));
+        describePicture();
     });
+}
+
+void TForm1::describePicture()
+{
+    ui->obrazek->setAccessibleDescription(pictureDescription.text());
 }
 
 // New input: the same axes for the next curve, with only a new base.
@@ -118,6 +131,8 @@ void TForm1::Button4Click()
         canvas.FillRect({0, 0, outer.width(), outer.height()});
         ui->obrazek->setVisible(false);
         ui->obrazek->Refresh();
+        pictureDescription.clear();
+        describePicture();
 
         const auto fields = {ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
         for (QLineEdit *field : fields)

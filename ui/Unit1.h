@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureDescription.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -41,6 +43,7 @@ private:
     // Asks the user whether to end the program; true for Yes.
     bool FormCloseQuery();
     void setUpFonts();
+    void describePicture();
 
     std::unique_ptr<Ui::TForm1> ui;
     TForm2 *Form2 = nullptr;
@@ -49,6 +52,8 @@ private:
     std::unique_ptr<TForm2> ownAboutWindow;
     // How many graphs got past validation; picks the colour of the next one.
     std::int32_t GraphCount = 0;
+    // The graphs on the picture, told to a screen reader as the plotting area's description.
+    PictureDescription pictureDescription;
     // The control of ours that last had the keyboard focus, the menu bar aside.
     QPointer<QWidget> lastFocusedControl;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -110,11 +111,12 @@ struct Draw
     fakes::Form form;
     fakes::PlotArea area;
     std::int32_t GraphCount = 0;
+    bool drawn = false; // what the command said of its last run
 
     Scene run()
     {
         area.recorder.calls.clear();
-        plot::drawCommand(form.fields(), form.messageBox, area, GraphCount);
+        drawn = plot::drawCommand(form.fields(), form.messageBox, area, GraphCount);
         return Scene(area.recorder.calls);
     }
 };
@@ -124,6 +126,7 @@ TEST(Rendering, startUpTextsGiveTheKnownFigures)
     Draw draw;
     const Scene scene = draw.run();
 
+    EXPECT_TRUE(draw.drawn);
     EXPECT_TRUE(draw.area.visible);
     EXPECT_EQ(draw.GraphCount, 1);
 
@@ -389,9 +392,36 @@ TEST(Rendering, rejectedInputDrawsNothingAndKeepsTheCount)
     Draw draw;
     draw.form.setTexts("1.5", "-3", "2", "-10", "10");
     draw.run();
+    EXPECT_FALSE(draw.drawn);
     EXPECT_TRUE(draw.area.recorder.calls.empty());
     EXPECT_FALSE(draw.area.visible);
     EXPECT_EQ(draw.GraphCount, 0);
+}
+
+// The count stops at its largest value, so only the command's answer tells that it drew.
+TEST(Rendering, drawAtTheLargestCountSaysItDrew)
+{
+    Draw draw;
+    draw.GraphCount = std::numeric_limits<std::int32_t>::max();
+    const Scene scene = draw.run();
+    EXPECT_TRUE(draw.drawn);
+    EXPECT_FALSE(scene.curve.empty());
+    EXPECT_EQ(draw.GraphCount, std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(Rendering, eachColourOfTheSequenceHasItsCzechName)
+{
+    const std::vector<std::pair<Rgb, std::string_view>> expected = {
+        {plot::colors::Black, "černá"},       {plot::colors::Red, "červená"},
+        {plot::colors::Green, "zelená"},      {plot::colors::Blue, "modrá"},
+        {plot::colors::Yellow, "žlutá"},      {plot::colors::Gray, "šedá"},
+        {plot::colors::Purple, "fialová"},    {plot::colors::Maroon, "tmavě červená"},
+        {plot::colors::Fuchsia, "purpurová"}, {plot::colors::Black, "černá"}};
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        const plot::GraphColor color = plot::graphColorAndName(std::int32_t(n));
+        EXPECT_EQ(color.rgb, expected[n].first) << "after " << n << " graphs";
+        EXPECT_EQ(color.czechName, expected[n].second) << "after " << n << " graphs";
+    }
 }
 
 // Base zero: 0^x is infinite left of the y axis, 1 on it and 0 beyond. Nothing is drawn for

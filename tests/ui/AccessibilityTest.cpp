@@ -1,0 +1,285 @@
+#include "WindowTesting.h"
+
+#include "ui/PlotImage.h"
+#include "ui/Unit1.h"
+
+#include <QAccessible>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace testing;
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    if (!face)
+        qFatal("%s has no accessible interface", qPrintable(object->objectName()));
+    return face;
+}
+
+// What a screen reader hears of a message box: the texts of its labels and buttons.
+QStringList spokenTexts(QMessageBox &box)
+{
+    QStringList texts;
+    QAccessibleInterface *face = accessible(&box);
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (child->role() == QAccessible::StaticText || child->role() == QAccessible::PushButton)
+            texts << child->text(QAccessible::Name);
+        // The buttons sit in a button box of their own.
+        for (int j = 0; j < child->childCount(); ++j)
+            if (child->child(j)->role() == QAccessible::PushButton)
+                texts << child->child(j)->text(QAccessible::Name);
+    }
+    return texts;
+}
+
+const QString Empty = "Obrázek je prázdný.";
+const QString FirstGraph = "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1.5, černá.";
+
+} // namespace
+
+// The main window as a screen reader sees it, through the same accessibility interfaces that
+// Qt hands to the desktop's accessibility bus.
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controlNames_data();
+    void controlNames();
+    void menuItem();
+    void readOnlyLimits_data();
+    void readOnlyLimits();
+    void pictureDescription_data();
+    void pictureDescription();
+    void messageBoxes_data();
+    void messageBoxes();
+
+private:
+    // Runs steps: "Edit1=2" types a text into a field (whatever it held), "Button2" clicks a
+    // button. Message boxes are answered with Enter; returns how many there were.
+    int run(const QStringList &steps);
+
+    std::unique_ptr<TForm1> form;
+};
+
+void AccessibilityTest::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void AccessibilityTest::cleanup()
+{
+    form.reset();
+}
+
+int AccessibilityTest::run(const QStringList &steps)
+{
+    int boxes = 0;
+    for (const QString &step : steps) {
+        const qsizetype equals = step.indexOf(u'=');
+        if (equals >= 0) {
+            auto *field = control<QLineEdit>(*form, step.first(equals));
+            field->selectAll();
+            if (field->isReadOnly())
+                qFatal("Step %s: the field is locked", qPrintable(step));
+            field->del();
+            QTest::keyClicks(field, step.sliced(equals + 1));
+            continue;
+        }
+        BoxWatcher watcher(form.get(), pressKey(Qt::Key_Return));
+        QTest::mouseClick(control<QPushButton>(*form, step), Qt::LeftButton);
+        boxes += watcher.seen.opened ? 1 : 0;
+    }
+    return boxes;
+}
+
+void AccessibilityTest::controlNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    // The fields take the texts of the labels beside them.
+    QTest::newRow("a") << "Edit1"
+                       << "Zadejte a" << QAccessible::EditableText;
+    QTest::newRow("Xmin") << "Edit4"
+                          << "Xmin" << QAccessible::EditableText;
+    QTest::newRow("Xmax") << "Edit5"
+                          << "Xmax" << QAccessible::EditableText;
+    QTest::newRow("Ymin") << "Edit6"
+                          << "Ymin" << QAccessible::EditableText;
+    QTest::newRow("Ymax") << "Edit7"
+                          << "Ymax" << QAccessible::EditableText;
+    QTest::newRow("Kreslení") << "Button1"
+                              << "Kreslení" << QAccessible::PushButton;
+    QTest::newRow("Nové zadání") << "Button2"
+                                 << "Nové zadání" << QAccessible::PushButton;
+    QTest::newRow("Konec") << "Button3"
+                           << "Konec" << QAccessible::PushButton;
+    QTest::newRow("Mazání") << "Button4"
+                            << "Mazání" << QAccessible::PushButton;
+    QTest::newRow("the picture") << "obrazek"
+                                 << "Graf" << QAccessible::Graphic;
+}
+
+void AccessibilityTest::controlNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+
+    QAccessibleInterface *face = accessible(testing::control(*form, control));
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->role(), role);
+    // Reachable from the window, as a screen reader walks the tree.
+    QVERIFY(accessible(form.get())->indexOfChild(face) >= 0 ||
+            accessible(form->centralWidget())->indexOfChild(face) >= 0);
+}
+
+void AccessibilityTest::menuItem()
+{
+    QAccessibleInterface *menuBar = accessible(form->menuBar());
+    QCOMPARE(menuBar->childCount(), 1);
+    QAccessibleInterface *item = menuBar->child(0);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("O programu"));
+}
+
+void AccessibilityTest::readOnlyLimits_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("limitsReadOnly");
+
+    QTest::newRow("at start-up") << QStringList{} << false;
+    QTest::newRow("after Nové zadání") << QStringList{"Button1", "Button2"} << true;
+    QTest::newRow("Nové zadání, then Kreslení")
+        << QStringList{"Button1", "Button2", "Edit1=2", "Button1"} << false;
+    QTest::newRow("Nové zadání, then Mazání")
+        << QStringList{"Button1", "Button2", "Button4"} << false;
+}
+
+void AccessibilityTest::readOnlyLimits()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, limitsReadOnly);
+
+    run(steps);
+    QVERIFY(!accessible(control(*form, "Edit1"))->state().readOnly);
+    for (const QString &name : FieldNames.sliced(1)) {
+        const QAccessible::State state = accessible(control(*form, name))->state();
+        QVERIFY2(state.readOnly == limitsReadOnly, qPrintable(name));
+        QVERIFY2(state.editable, qPrintable(name));
+    }
+}
+
+void AccessibilityTest::pictureDescription_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("rejected");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("before the first draw") << QStringList{} << 0 << Empty;
+    QTest::newRow("first draw") << QStringList{"Button1"} << 0 << FirstGraph;
+    QTest::newRow("second draw after Nové zadání, in the next colour")
+        << QStringList{"Button1", "Button2", "Edit1=2", "Button1"} << 0
+        << "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1.5, černá. "
+           "Graf 2: a = 2, červená.";
+    QTest::newRow("a rejected draw changes nothing")
+        << QStringList{"Button1", "Edit1=1,5", "Button1"} << 1 << FirstGraph;
+    QTest::newRow("rejected limits change nothing")
+        << QStringList{"Button1", "Edit1=2", "Edit5=2", "Button1"} << 1 << FirstGraph;
+    QTest::newRow("Mazání") << QStringList{"Button1", "Button2", "Edit1=2", "Button1", "Button4"}
+                            << 0 << Empty;
+    QTest::newRow("Mazání before any draw") << QStringList{"Button4"} << 0 << Empty;
+    QTest::newRow("after Mazání, a new list in the colours that follow")
+        << QStringList{"Button1", "Button4",  "Edit1=3", "Edit4=-2",
+                       "Edit5=2", "Edit6=-5", "Edit7=5", "Button1"}
+        << 0 << "Osa x od -2 do 2, osa y od -5 do 5. Graf 1: a = 3, červená.";
+    QTest::newRow("the texts as typed")
+        << QStringList{"Edit1= 0.50", "Edit4=-3.0", "Edit6=-1e1", "Button1"} << 0
+        << "Osa x od -3.0 do 3, osa y od -1e1 do 10. Graf 1: a = 0.50, černá.";
+    // Typed anew without Mazání, the limits label the picture afresh; the earlier graph keeps
+    // the scale it was drawn to.
+    QTest::newRow("other limits without Mazání")
+        << QStringList{"Button1",  "Edit1=2", "Edit4=-2", "Edit5=2",
+                       "Edit6=-5", "Edit7=5", "Button1"}
+        << 0
+        << "Osa x od -2 do 2, osa y od -5 do 5. Graf 1: a = 1.5, černá (osa x od -3 do 3, "
+           "osa y od -10 do 10). Graf 2: a = 2, červená.";
+    QTest::newRow("the tenth graph and on in black")
+        << QStringList{"Button1", "Button1", "Button1", "Button1", "Button1",
+                       "Button1", "Button1", "Button1", "Button1", "Button1"}
+        << 0
+        << FirstGraph +
+               " Graf 2: a = 1.5, červená. Graf 3: a = 1.5, zelená. Graf 4: a = 1.5, modrá."
+               " Graf 5: a = 1.5, žlutá. Graf 6: a = 1.5, šedá. Graf 7: a = 1.5, fialová."
+               " Graf 8: a = 1.5, tmavě červená. Graf 9: a = 1.5, purpurová."
+               " Graf 10: a = 1.5, černá.";
+}
+
+void AccessibilityTest::pictureDescription()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, rejected);
+    QFETCH(QString, description);
+
+    QCOMPARE(run(steps), rejected);
+    QAccessibleInterface *picture = accessible(control(*form, "obrazek"));
+    QCOMPARE(picture->text(QAccessible::Description), description);
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Graf"));
+    // A picture, not a control the user cannot reach: nothing is greyed out.
+    QVERIFY(!picture->state().disabled);
+}
+
+void AccessibilityTest::messageBoxes_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("spoken");
+
+    QTest::newRow("a rejected draw") << QStringList{"Edit1=x", "Button1"} << "Chybně zadaný údaj a"
+                                     << QStringList{"Chybně zadaný údaj a", "OK"};
+    QTest::newRow("the close confirmation") << QStringList{"Button3"} << "Opravdu chcete skončit?"
+                                            << QStringList{"Opravdu chcete skončit?", "Yes", "No"};
+}
+
+// A box is an alert whose value is its text, with its text and buttons among its children.
+void AccessibilityTest::messageBoxes()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    QFETCH(QStringList, spoken);
+
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString value;
+    QStringList heard;
+    run(steps.first(steps.size() - 1));
+    BoxWatcher watcher(form.get(), [&](QMessageBox &box) {
+        QAccessibleInterface *face = accessible(&box);
+        role = face->role();
+        name = face->text(QAccessible::Name);
+        value = face->text(QAccessible::Value);
+        heard = spokenTexts(box);
+        box.button(box.button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(control<QPushButton>(*form, steps.last()), Qt::LeftButton);
+
+    QVERIFY(watcher.seen.opened);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(name, watcher.seen.caption);
+    QCOMPARE(value, text);
+    for (const QString &expected : spoken)
+        QVERIFY2(heard.contains(expected), qPrintable(heard.join(" | ")));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
