@@ -1,12 +1,14 @@
 #include "Application.h"
 
 #include "ErrorHandler.h"
+#include "QtTranslation.h"
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     // Ties our windows to the installed desktop entry, and so to its name and icon.
     setDesktopFileName(QStringLiteral("krivkomer"));
+    installCzechQtTranslation();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
