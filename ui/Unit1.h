@@ -29,6 +29,7 @@ public:
 protected:
     // Every request to close, from "Konec" or from the window system, goes through here.
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void Button1Click();
@@ -40,6 +41,7 @@ private slots:
 private:
     // Asks the user whether to end the program; true for Yes.
     bool FormCloseQuery();
+    void openMenuFromKeyboard();
     void setUpFonts();
 
     std::unique_ptr<Ui::TForm1> ui;
