@@ -2,6 +2,7 @@
 
 #include "ErrorHandler.h"
 #include "FormDescription.h"
+#include "Icons.h"
 #include "LineEditField.h"
 #include "PlainMessageBox.h"
 #include "ReadOnlyLook.h"
@@ -84,6 +85,11 @@ bool TForm1::FormCloseQuery()
                                 QMessageBox::Yes | QMessageBox::No, this);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    // The style's question mark is a 32-pixel bitmap, enlarged on a scaled screen; this one is
+    // drawn for the screen's own pixels. Where Qt's SVG plugins are missing, the bitmap stays.
+    const QPixmap question = questionIcon().pixmap(QSize(32, 32), box.devicePixelRatio());
+    if (!question.isNull())
+        box.setIconPixmap(question);
     box.setDefaultButton(QMessageBox::Yes);
     // Esc and the box's own close box both answer No.
     box.setEscapeButton(QMessageBox::No);
