@@ -7,6 +7,8 @@ packages=(
   # build
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  # running: Qt's Czech texts, and its SVG plugins for the window and question icons
+  qt6-translations-l10n libqt6svg6
   # tests, benchmarks, fuzzing, sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
   # the end-to-end test and the start-up benchmark: a real X server, key events, screenshots

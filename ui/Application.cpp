@@ -1,12 +1,18 @@
 #include "Application.h"
 
 #include "ErrorHandler.h"
+#include "Icons.h"
+#include "QtTranslation.h"
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     // Ties our windows to the installed desktop entry, and so to its name and icon.
     setDesktopFileName(QStringLiteral("krivkomer"));
+    // Every window of ours, the message boxes too, shows the program's icon in its title bar
+    // and in the task switcher.
+    setWindowIcon(programIcon());
+    installCzechQtTranslation();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "ErrorHandler.h"
 #include "FormDescription.h"
+#include "Icons.h"
 #include "LineEditField.h"
 #include "PlainMessageBox.h"
 #include "PlotImageArea.h"
@@ -14,7 +15,10 @@
 #include "plot/DrawCommand.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
@@ -43,6 +47,10 @@ TForm1::TForm1(QWidget *parent)
         if (now && now->window() == this && now != menuBar())
             lastFocusedControl = now;
     });
+    // F10 takes the menu bar as Alt does, as it does on the GNOME and KDE desktops.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            &TForm1::openMenuFromKeyboard);
+    menuBar()->installEventFilter(this);
     LineEditField(*ui->Edit1).setFocus();
 }
 
@@ -71,6 +79,11 @@ bool TForm1::FormCloseQuery()
                                 QMessageBox::Yes | QMessageBox::No, this);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    // The style's question mark is a 32-pixel bitmap, enlarged on a scaled screen; this one is
+    // drawn for the screen's own pixels. Where Qt's SVG plugins are missing, the bitmap stays.
+    const QPixmap question = questionIcon().pixmap(QSize(32, 32), box.devicePixelRatio());
+    if (!question.isNull())
+        box.setIconPixmap(question);
     box.setDefaultButton(QMessageBox::Yes);
     // Esc and the box's own close box both answer No.
     box.setEscapeButton(QMessageBox::No);
@@ -157,4 +170,25 @@ void TForm1::Oprogramu1Click()
         if (focusWidget() == menuBar() && lastFocusedControl)
             lastFocusedControl->setFocus(Qt::MenuBarFocusReason);
     });
+}
+
+// What Alt does, with no public way to ask the menu bar for it: the focus in the menu bar and its
+// first item lit, so that Enter chooses it.
+void TForm1::openMenuFromKeyboard()
+{
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(ui->Oprogramu1);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Esc leaves the menu bar for the control that had the focus. The menu bar does it itself
+    // only after Alt; after F10 it would keep the focus.
+    if (watched == menuBar() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && lastFocusedControl) {
+        menuBar()->setActiveAction(nullptr);
+        lastFocusedControl->setFocus(Qt::MenuBarFocusReason);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -31,6 +31,7 @@ public:
 protected:
     // Every request to close, from "Konec" or from the window system, goes through here.
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void Button1Click();
@@ -42,6 +43,7 @@ private slots:
 private:
     // Asks the user whether to end the program; true for Yes.
     bool FormCloseQuery();
+    void openMenuFromKeyboard();
     void setUpFonts();
     void describePicture();
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: the real program on an X server of its own, driven by real key events.
 # It rejects a bad base, draws a curve, asks for a new base and draws a second curve over the
-# same axes, opens the about window from the menu, erases, and ends after the confirmation.
+# same axes, opens the about window from the menu, erases, and ends after the confirmation;
+# Enter presses buttons on the way, and the window carries an icon.
 # Usage: draw_and_quit.sh <the Krivkomer executable> <folder for logs and screenshots>
 set -euo pipefail
 
@@ -20,6 +21,11 @@ log "main window $window at $X,$Y, $WIDTH x $HEIGHT"
 window_x=$X
 window_y=$Y
 xdotool windowfocus --sync "$window"
+# An icon for the title bar and the task switcher (the unit tests check that it is the
+# program's), in sizes for the window manager to pick from.
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon ([0-9]* x [0-9]*)') || true
+[ "$icons" -ge 1 ] || fail "the window carries no icon (_NET_WM_ICON)"
+log "the window carries an icon in $icons sizes"
 
 # --- A bad base: the focus starts in Edit1 with its text selected, so typing replaces it.
 xdotool type --delay 50 'x'
@@ -32,9 +38,10 @@ wait_until "the message box to close" window_count_is 1
 log "a bad base was rejected"
 
 # --- The first curve, a = 2, black. The rejection left the focus in Edit1, text selected.
+# Enter presses the focused "Kreslení", as Space does.
 xdotool windowfocus --sync "$window"
 xdotool type --delay 50 '2'
-xdotool key Tab space
+xdotool key Tab Return
 
 shot="$out/after-first-draw.png"
 area_x=""
@@ -97,9 +104,9 @@ field_colours() {
 window_colour=$(window_pixel 120 300)
 [ "$window_colour" != "$white" ] || fail "the window itself is white"
 
-# --- New input: Tab to "Nové zadání", Space. a is emptied and takes the focus; the limits
-# keep their texts, locked, and show it by wearing the window's colour.
-xdotool key Tab space
+# --- New input: Tab to "Nové zadání", keypad Enter. a is emptied and takes the focus; the
+# limits keep their texts, locked, and show it by wearing the window's colour.
+xdotool key Tab KP_Enter
 shot="$out/after-new-input.png"
 limits_locked() {
   import -window root "$shot" 2>/dev/null && [ "$(window_pixel 109 124)" = "$window_colour" ]

@@ -46,7 +46,7 @@ wait_until() {
 # program.
 start_x_server() {
   local tool
-  for tool in Xvfb xdpyinfo xdotool import; do
+  for tool in Xvfb xdpyinfo xdotool xprop import; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
   done
   mkdir -p "$out"

@@ -94,7 +94,12 @@ void CloseConfirmationTest::closeRequest()
     QVERIFY(watcher.seen.opened);
     QCOMPARE(watcher.seen.caption, QStringLiteral("Confirm"));
     QCOMPARE(watcher.seen.text, QStringLiteral("Opravdu chcete skončit?"));
-    QCOMPARE(watcher.seen.icon, QMessageBox::Question);
+    // The question mark, drawn for the screen's own pixels rather than enlarged from a bitmap.
+    const qreal scale = form.devicePixelRatio();
+    QCOMPARE(watcher.seen.iconPixmap.devicePixelRatio(), scale);
+    QCOMPARE(watcher.seen.iconPixmap.size(), QSize(32, 32) * scale);
+    QCOMPARE(watcher.seen.iconPixmap.toImage(),
+             iconPicture(dataIcon("question.svg"), QSize(32, 32), scale));
     QCOMPARE(watcher.seen.buttons, (QStringList{"&Yes", "&No"}));
     QCOMPARE(watcher.seen.defaultButton, QStringLiteral("&Yes"));
     QCOMPARE(watcher.seen.escapeButton, QStringLiteral("&No"));

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -45,6 +47,19 @@ inline QStringList fieldTexts(const QWidget &window)
     return texts;
 }
 
+// A picture of the source tree's data/ folder, read from there rather than from the program's
+// resources, to show that the program carries the very same.
+inline QIcon dataIcon(const QString &fileName)
+{
+    return QIcon(QStringLiteral(KRIVKOMER_DATA_DIR "/") + fileName);
+}
+
+// An icon as drawn at `size` on a screen of `scale` device pixels to the pixel.
+inline QImage iconPicture(const QIcon &icon, QSize size, qreal scale)
+{
+    return icon.pixmap(size, scale).toImage();
+}
+
 // What a modal message box showed, recorded while it was open.
 struct BoxSeen
 {
@@ -52,6 +67,7 @@ struct BoxSeen
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPixmap iconPixmap;
     QStringList buttons;
     QString defaultButton;
     QString escapeButton;
@@ -122,6 +138,7 @@ private:
         seen.caption = box.windowTitle();
         seen.text = box.text();
         seen.icon = box.icon();
+        seen.iconPixmap = box.iconPixmap();
         for (QAbstractButton *button : box.buttons())
             seen.buttons << button->text();
         seen.defaultButton = box.defaultButton() ? box.defaultButton()->text() : QString();
