@@ -56,7 +56,7 @@ for p in $(printf '%s\n' "${wanted[@]}" | sort -u); do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing Debian packages for $(IFS=,; echo "$*") (and what they need): ${missing[*]}"
+echo "Installing the Debian packages for '$*' (and what they depend on): ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 # env puts the front end inside sudo, which would otherwise drop it and let debconf ask.
