@@ -9,10 +9,14 @@ DEPS = scripts/install-deps.sh
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all run run-xvfb program build unit-test test sanitize fuzz bench package format \
+.PHONY: all deps run run-xvfb program build unit-test test sanitize fuzz bench package format \
 	format-check install clean
 
 all: build
+
+# Everything `make test` installs, without building.
+deps:
+	@$(DEPS) run test
 
 # A build folder that `make run` creates leaves the tests out, as their packages are not
 # installed for running; one that `make build` or `make test` has set up keeps them.
