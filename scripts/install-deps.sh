@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named purposes need, and only those that are missing:
 # on a machine that has them all this is a quick no-op.
-#   scripts/install-deps.sh PURPOSE...    (run, test, package, xvfb, bench, fuzz)
+#   scripts/install-deps.sh [PURPOSE...]   (run, test, package, xvfb, bench, fuzz; none: run test)
 set -euo pipefail
 
 # One list per purpose; a package may stand in several. `make run` asks for `run` alone.
@@ -36,7 +36,8 @@ bench=(libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev libxfixes-dev)
 # libFuzzer comes with clang, its sanitizer runtime apart.
 fuzz=(clang libclang-rt-14-dev)
 
-[ $# -gt 0 ] || { echo "usage: $0 PURPOSE... (run, test, package, xvfb, bench, fuzz)" >&2; exit 2; }
+# With no purpose named: what `make test` needs.
+[ $# -gt 0 ] || set -- run test
 wanted=()
 for purpose in "$@"; do
   case $purpose in
