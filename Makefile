@@ -1,28 +1,52 @@
-# The two commands a new machine needs: `make run` and `make test`. Both install whatever
-# Debian packages are missing first.
+# The two commands a new machine needs: `make run` and `make test`. Each first installs the
+# Debian packages it is missing (scripts/install-deps.sh): `make run` only those that building
+# and running the program need, `make test` the test tools as well.
+MAKEFLAGS += --no-print-directory
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRIVKOMER_WERROR=ON
+DEPS = scripts/install-deps.sh
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: all deps configure build run test unit-test sanitize fuzz bench format format-check install clean
+.PHONY: all deps run run-xvfb program build unit-test test sanitize fuzz bench package format \
+	format-check install clean
 
 all: build
 
+# Everything `make test` installs, without building.
 deps:
-	@scripts/install-deps.sh
+	@$(DEPS) run test
 
-configure: deps
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
+# A build folder that `make run` creates leaves the tests out, as their packages are not
+# installed for running; one that `make build` or `make test` has set up keeps them.
+RUN_CONFIG = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 
-build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+# The program alone.
+program:
+	@$(DEPS) run
+	@echo "Building Krivkomer in $(BUILD_DIR)/"
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(RUN_CONFIG) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target Krivkomer
 
-run: build
+run: program
 	@scripts/run.sh $(BUILD_DIR)/Krivkomer
 
+# The program on a virtual X server, for a machine without a display.
+run-xvfb: program
+	@$(DEPS) xvfb
+	@echo "Starting Krivkomer on a virtual screen (Xvfb); Ctrl+C ends it"
+	@xvfb-run -a -s "-screen 0 1024x768x24" scripts/run.sh $(BUILD_DIR)/Krivkomer
+
+# The program, its tests and the Debian package's files.
+build:
+	@$(DEPS) run test
+	@echo "Building Krivkomer and its tests in $(BUILD_DIR)/"
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
 unit-test: build
+	@echo "Testing in $(BUILD_DIR)/"
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 test: format-check unit-test sanitize
@@ -31,9 +55,11 @@ test: format-check unit-test sanitize
 # of its own.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-	-DKRIVKOMER_SANITIZE=ON -DKRIVKOMER_BENCH=OFF
+	-DKRIVKOMER_SANITIZE=ON
 
-sanitize: deps
+sanitize:
+	@$(DEPS) run test
+	@echo "Building and testing under AddressSanitizer and UndefinedBehaviorSanitizer in $(SANITIZE_DIR)/"
 	@cmake -S . -B $(SANITIZE_DIR) $(SANITIZE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
@@ -45,10 +71,11 @@ sanitize: deps
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	-DKRIVKOMER_FUZZ=ON -DKRIVKOMER_GUI=OFF -DKRIVKOMER_BENCH=OFF -DBUILD_TESTING=OFF \
-	-DKRIVKOMER_WERROR=ON
+	-DKRIVKOMER_FUZZ=ON -DKRIVKOMER_GUI=OFF -DBUILD_TESTING=OFF -DKRIVKOMER_WERROR=ON
 
-fuzz: deps
+fuzz:
+	@$(DEPS) run fuzz
+	@echo "Building the fuzz targets in $(FUZZ_DIR)/"
 	@cmake -S . -B $(FUZZ_DIR) $(FUZZ_FLAGS) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
@@ -60,7 +87,9 @@ BENCH_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DKRIVKOMER_BENCH=ON -DBUILD_TESTING=O
 	-DKRIVKOMER_WERROR=ON
 BENCH_ARGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
-bench: deps
+bench:
+	@$(DEPS) run bench
+	@echo "Building the benchmarks in $(BENCH_DIR)/"
 	@cmake -S . -B $(BENCH_DIR) $(BENCH_FLAGS) >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for program in $$(find $(BENCH_DIR)/bench -maxdepth 1 -type f -executable | sort); do \
@@ -68,16 +97,27 @@ bench: deps
 	done
 	@bench/startup.sh $(BENCH_DIR)
 
-format: deps
+# The Debian package krivkomer_<version>_amd64.deb in BUILD_DIR, then lintian's verdict on it.
+package: program
+	@$(DEPS) package
+	@echo "Packaging Krivkomer in $(BUILD_DIR)/"
+	@cd $(BUILD_DIR) && cpack -G DEB | grep 'package: '
+	@echo "Checking the package with lintian"
+	@lintian --fail-on error $(BUILD_DIR)/krivkomer_*_amd64.deb
+
+format:
+	@$(DEPS) test
 	@clang-format -i $(SOURCES)
 
-format-check: deps
+format-check:
+	@$(DEPS) run test
+	@echo "Checking the formatting"
 	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: clean"
 
 PREFIX ?= /usr/local
 
-# The executable, its desktop entry and its icon, under PREFIX.
-install: build
+# The executable, its desktop entry, icon and manual page, under PREFIX.
+install: program
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the program on the current display.
+# Starts the program on the current display; without one, says so in one line instead of
+# letting Qt abort.
 set -euo pipefail
 program=${1:-build/Krivkomer}
 if [ ! -x "$program" ]; then
@@ -7,7 +8,9 @@ if [ ! -x "$program" ]; then
   exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: set DISPLAY (or start one, e.g. 'Xvfb :1 & DISPLAY=:1 make run')." >&2
+  echo "Krivkomer is built ($program), but there is no display to open its window on" \
+    "(neither DISPLAY nor WAYLAND_DISPLAY is set): start it from a desktop session, or on a" \
+    "virtual screen with 'make run-xvfb'." >&2
   exit 1
 fi
 exec "$program"

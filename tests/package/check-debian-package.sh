@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree into a scratch folder, as `make package` does, and
+# checks what a Debian machine would get: exactly the program, its desktop entry, icon, manual
+# page, copyright and changelog, owned by root; a stripped binary with no run path; and the
+# control fields, with the libraries dpkg-shlibdeps found beside what Qt loads unseen.
+#   check-debian-package.sh BUILD_DIR DATA_DIR
+set -euo pipefail
+build_dir=$1
+data_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+
+# The changelog's latest entry gives the version; the file is named after it.
+version=$(sed -n '1s/^krivkomer (\([^)]*\)).*/\1/p' "$data_dir/changelog")
+[ -n "$version" ] || fail "the changelog's first line names no krivkomer version"
+deb=$work/krivkomer_${version}_amd64.deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(cd "$work" && ls ./*.deb 2>/dev/null)"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = krivkomer ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version '$(field Version)' is not the changelog's $version"
+[ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = math ] || fail "Section is '$(field Section)'"
+field Maintainer | grep -qE '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer '$(field Maintainer)' is no name and address"
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 2 ] || fail "the description has no text below its synopsis"
+depends=$(field Depends)
+for need in 'libc6 (>=' 'libqt6widgets6 (>=' 'libqt6gui6 (>=' qt6-qpa-plugins fonts-dejavu-core \
+  fonts-dejavu-extra; do
+  [[ ", $depends," == *", $need"* ]] || fail "Depends lacks $need: $depends"
+done
+for want in qt6-wayland qt6-translations-l10n; do
+  [[ ", $(field Recommends)," == *", $want,"* ]] || fail "Recommends lacks $want: $(field Recommends)"
+done
+
+# Every file, and nothing else: no library, header or test of the build slips in.
+expected="./usr/bin/Krivkomer -rwxr-xr-x
+./usr/share/applications/krivkomer.desktop -rw-r--r--
+./usr/share/doc/krivkomer/changelog.gz -rw-r--r--
+./usr/share/doc/krivkomer/copyright -rw-r--r--
+./usr/share/icons/hicolor/scalable/apps/krivkomer.svg -rw-r--r--
+./usr/share/man/man1/Krivkomer.1.gz -rw-r--r--"
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6, $1 }' | sort)
+[ "$files" = "$expected" ] || fail "the package holds:
+$files
+instead of:
+$expected"
+others=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" || ($1 ~ /^d/ && $1 != "drwxr-xr-x")')
+[ -z "$others" ] || fail "entries not owned by root or with odd folder modes: $others"
+
+dpkg-deb -x "$deb" "$work/root"
+exe=$work/root/usr/bin/Krivkomer
+if readelf -S "$exe" | grep -q '\.debug_info'; then fail "the binary is not stripped"; fi
+if readelf -d "$exe" | grep -qE 'RPATH|RUNPATH'; then fail "the binary carries a run path"; fi
+# Compressed the Debian way (-9n), so the same text gives the same bytes.
+gzip -9nc "$data_dir/changelog" | cmp -s - "$work/root/usr/share/doc/krivkomer/changelog.gz" ||
+  fail "changelog.gz is not the changelog compressed with gzip -9n"
+gzip -9nc "$data_dir/Krivkomer.1" | cmp -s - "$work/root/usr/share/man/man1/Krivkomer.1.gz" ||
+  fail "Krivkomer.1.gz is not the manual page compressed with gzip -9n"
+cmp -s "$data_dir/krivkomer.desktop" "$work/root/usr/share/applications/krivkomer.desktop" ||
+  fail "the packaged desktop entry differs from data/krivkomer.desktop"
+
+echo "Debian package $(basename "$deb"): $(echo "$files" | wc -l) files as expected, owned by root;" \
+  "binary stripped, no run path; depends on $depends"
