@@ -33,7 +33,7 @@ for need in 'libc6 (>=' 'libqt6widgets6 (>=' 'libqt6gui6 (>=' qt6-qpa-plugins fo
   fonts-dejavu-extra; do
   [[ ", $depends," == *", $need"* ]] || fail "Depends lacks $need: $depends"
 done
-for want in qt6-wayland qt6-translations-l10n; do
+for want in qt6-wayland qt6-translations-l10n libqt6svg6; do
   [[ ", $(field Recommends)," == *", $want,"* ]] || fail "Recommends lacks $want: $(field Recommends)"
 done
 
