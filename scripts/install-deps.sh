@@ -9,8 +9,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   # tests, benchmarks, fuzzing, sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-  # the end-to-end test and the start-up benchmark: a real X server, key events, screenshots
-  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxdamage-dev libxfixes-dev
+  # the end-to-end test and the benchmarks seen from outside: a real X server, key events,
+  # screenshots, and a session bus as a desktop has one
+  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
+  dbus-daemon
   fonts-dejavu-core fonts-dejavu-extra
   # the installed desktop entry is validated
   desktop-file-utils
