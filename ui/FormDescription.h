@@ -18,8 +18,9 @@ void useStandInsForMsSansSerif();
 void setPixelHeight(QWidget *widget, int pixels);
 
 // The font narrowed just enough for `text` to keep within `room` pixels: the layouts were
-// measured in MS Sans Serif, and the faces that stand in for it run wider.
-QFont narrowedToFit(QFont font, const QString &text, int room);
+// measured in MS Sans Serif, and the faces that stand in for it run wider. The first guesses
+// are measured at `measuredAt` pixels, best a size of this face that is in use anyway.
+QFont narrowedToFit(QFont font, const QString &text, int room, int measuredAt);
 
 // Gives a top-level window `outerSize` from edge to edge of its frame. The frame is known only
 // once the window manager has put one around the window; then the client area gives way,
