@@ -36,6 +36,13 @@ void endChild()
     runningChild = 0;
 }
 
+// Interrupted, we take the program with us rather than leave it running.
+void endWithChild(int signal)
+{
+    endChild();
+    _exit(128 + signal);
+}
+
 // Every top-level window is followed, the program's helpers too; an error for one that is
 // input-only or has already gone again is no failure of ours.
 int ignoreErrors(Display *, XErrorEvent *)
@@ -94,6 +101,8 @@ WatchedProgram::WatchedProgram(Display *display, char **argv)
         _exit(127);
     }
     runningChild = m_pid;
+    std::signal(SIGINT, endWithChild);
+    std::signal(SIGTERM, endWithChild);
 }
 
 WatchedProgram::~WatchedProgram()
