@@ -2,8 +2,9 @@
 # What a user sees of the program, measured from outside it on an X server of its own, against
 # a bare Qt window with the same controls (bench/BareWindow.cpp):
 # - start-up: the time from exec to the first complete paint of the main window (first_paint,
-#   through the DAMAGE extension), the processor time until then, and the peak resident memory
-#   (VmHWM) at that moment, or SETTLE_MS later;
+#   through the DAMAGE extension), and from the program's first X window to that paint, which
+#   leaves out what every Qt program spends before it talks to the X server; the processor time
+#   until then, and the peak resident memory (VmHWM) at that moment, or SETTLE_MS later;
 # - the draw: the time from the key that presses "Kreslení" to the new picture on the X server
 #   (key_to_paint, keys through XTEST): the first draw, which makes the canvas, apart from the
 #   later ones;
