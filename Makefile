@@ -81,7 +81,7 @@ fuzz:
 	@fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The Google Benchmark programs, built optimised in a tree of their own, each reporting the
-# medians of ten runs; then the start-up against a bare Qt window (bench/startup.sh).
+# medians of ten runs; then start-up and draw seen from outside (bench/startup.sh).
 BENCH_DIR ?= build-bench
 BENCH_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DKRIVKOMER_BENCH=ON -DBUILD_TESTING=OFF \
 	-DKRIVKOMER_WERROR=ON

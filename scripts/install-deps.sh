@@ -36,8 +36,9 @@ package=(dpkg-dev file lintian)
 # A virtual screen for a machine without a display (`make run-xvfb`).
 xvfb=(xvfb xauth)
 
-# Google Benchmark, and the start-up measurement on an X server of its own.
-bench=(libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev libxfixes-dev)
+# Google Benchmark, and the start-up and the draw seen from outside on an X server of its own,
+# with key events and a session bus as a desktop has one.
+bench=(libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev libxfixes-dev libxtst-dev dbus-daemon)
 
 # libFuzzer comes with clang, its sanitizer runtime apart.
 fuzz=(clang libclang-rt-14-dev)

@@ -19,12 +19,21 @@ void setPixelHeight(QWidget *widget, int pixels)
     widget->setFont(font);
 }
 
-QFont narrowedToFit(QFont font, const QString &text, int room)
+QFont narrowedToFit(QFont font, const QString &text, int room, int measuredAt)
 {
-    if (QFontMetrics(font).horizontalAdvance(text) <= room)
+    // Every size and stretch that is measured is a face of its own, which Qt matches anew with
+    // fontconfig (about a millisecond each, at start-up). Advances grow in proportion to the
+    // size, so the guesses are measured at a size whose faces the window has loaded already,
+    // and only a face the text may be shown in is measured at its own size.
+    QFont measured = font;
+    measured.setPixelSize(measuredAt);
+    const qreal scale = qreal(font.pixelSize()) / measuredAt;
+    if (qRound(QFontMetricsF(measured).horizontalAdvance(text) * scale) <= room &&
+        QFontMetrics(font).horizontalAdvance(text) <= room)
         return font;
-    font.setStretch(QFont::Unstretched);
-    int stretch = QFont::Unstretched * room / QFontMetrics(font).horizontalAdvance(text);
+    measured.setStretch(QFont::Unstretched);
+    const qreal unstretched = QFontMetrics(measured).horizontalAdvance(text) * scale;
+    int stretch = int(QFont::Unstretched * room / unstretched);
     for (; stretch > QFont::UltraCondensed; --stretch) {
         font.setStretch(stretch);
         if (QFontMetrics(font).horizontalAdvance(text) <= room)

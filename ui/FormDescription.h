@@ -18,8 +18,9 @@ void useStandInsForMsSansSerif();
 void setPixelHeight(QWidget *widget, int pixels);
 
 // The font narrowed just enough for `text` to keep within `room` pixels: the layouts were
-// measured in MS Sans Serif, and the faces that stand in for it run wider.
-QFont narrowedToFit(QFont font, const QString &text, int room);
+// measured in MS Sans Serif, and the faces that stand in for it run wider. The first guesses
+// are measured at `measuredAt` pixels, best a size of this face that is in use anyway.
+QFont narrowedToFit(QFont font, const QString &text, int room, int measuredAt);
 
 // Puts a top-level window, just built from its form, where the form says: at the point of its
 // "screenPosition" property, and the form's size from edge to edge of its frame (Designer's

@@ -62,9 +62,10 @@ void TForm1::setUpFonts()
     setPixelHeight(ui->Label7, 11);
     setPixelHeight(ui->Label2, 11);
     // The label boxes were measured in MS Sans Serif; the faces that stand in for it elsewhere
-    // run wider.
+    // run wider. Measured at the window font's size, which the fields show anyway.
     for (QLabel *label : ui->clientArea->findChildren<QLabel *>())
-        label->setFont(narrowedToFit(label->font(), label->text(), label->contentsRect().width()));
+        label->setFont(narrowedToFit(label->font(), label->text(), label->contentsRect().width(),
+                                     font().pixelSize()));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

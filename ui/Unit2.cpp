@@ -43,7 +43,8 @@ void TForm2::fitHelpTextToMemo()
         lines.begin(), lines.end(), [&metrics](const QString &a, const QString &b) {
             return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
         });
-    memo.setFont(narrowedToFit(memo.font(), widest, memo.width() - margins));
+    memo.setFont(
+        narrowedToFit(memo.font(), widest, memo.width() - margins, memo.font().pixelSize()));
 }
 
 // Closes without a question: only the main window asks before it closes.
