@@ -116,11 +116,13 @@ void ImageCanvas::setPenColor(plot::Rgb color)
         m_painter.setPen(m_pen);
 }
 
-// The curve's wider pen has square ends, which cover the points where its segments meet.
+// The curve's wider pen has round ends, as a geometric pen has on Windows: they cover the
+// points where its segments meet, without the spurs square ends leave at odd widths (a 3-pixel
+// pen at scale 1.5).
 void ImageCanvas::setPenWidth(int width)
 {
     m_pen.setWidth(std::max(width, 1));
-    m_pen.setCapStyle(m_pen.width() == 1 ? Qt::FlatCap : Qt::SquareCap);
+    m_pen.setCapStyle(m_pen.width() == 1 ? Qt::FlatCap : Qt::RoundCap);
     if (m_painter.isActive())
         m_painter.setPen(m_pen);
 }

@@ -99,6 +99,8 @@ private slots:
     void copiesOfTheImageKeepTheirPixels();
     void linePixels_data();
     void linePixels();
+    void curveStepsToFarRows_data();
+    void curveStepsToFarRows();
     void farLinesPaintExactlyTheirVisiblePart_data();
     void farLinesPaintExactlyTheirVisiblePart();
     void textSitsOnAnOpaqueBoxAndMovesThePositionPastIt_data();
@@ -196,15 +198,6 @@ void ImageCanvasTest::linePixels_data()
     QTest::newRow("ends on the last column and row")
         << 1 << QPoint(645, 437) << QPoint(648, 440)
         << points({{645, 437}, {646, 438}, {647, 439}});
-
-    // A step of the curve to a point clamped far above or below the picture, and back: two
-    // pixels across, every visible row, the square end around the near point included.
-    QTest::newRow("2 px pen, up to a far row")
-        << 2 << QPoint(300, 200) << QPoint(301, -4'000'000) << pixelsIn({QRect(299, 0, 2, 201)});
-    QTest::newRow("2 px pen, down from a far row")
-        << 2 << QPoint(301, -4'000'000) << QPoint(302, 200) << pixelsIn({QRect(301, 0, 2, 201)});
-    QTest::newRow("2 px pen, down to a far row")
-        << 2 << QPoint(300, 200) << QPoint(301, 4'000'000) << pixelsIn({QRect(299, 199, 2, 242)});
 }
 
 void ImageCanvasTest::linePixels()
@@ -230,6 +223,53 @@ void ImageCanvasTest::linePixels()
     canvas.LineTo(to.x(), to.y() + 1);
     if (QRect(QPoint(), BitmapSize).contains(to))
         QCOMPARE(canvas.image().pixel(to), toQRgb(Blue));
+}
+
+void ImageCanvasTest::curveStepsToFarRows_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("firstRow"); // the rows the step crosses on the bitmap
+    QTest::addColumn<int>("lastRow");
+
+    QTest::newRow("up to a far row") << QPoint(300, 200) << QPoint(301, -4'000'000) << 0 << 199;
+    QTest::newRow("down from a far row") << QPoint(301, -4'000'000) << QPoint(302, 200) << 0 << 199;
+    QTest::newRow("down to a far row") << QPoint(300, 200) << QPoint(301, 4'000'000) << 201 << 440;
+}
+
+// A step of the curve to a point clamped far above or below the picture, or back from it: the
+// two-pixel pen crosses every row between the near point and the edge, two pixels wide beside
+// the step's columns, and paints nothing else but its round end around the near point.
+void ImageCanvasTest::curveStepsToFarRows()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, firstRow);
+    QFETCH(int, lastRow);
+
+    ImageCanvas canvas(BitmapSize, Qt::black);
+    canvas.setPenWidth(2);
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+    const QList<QPoint> painted = paintedPixels(canvas.image());
+
+    const QPoint nearEnd = std::abs(from.y()) < std::abs(to.y()) ? from : to;
+    const QRect roundEnd(nearEnd - QPoint(2, 2), QSize(5, 5));
+    for (int y = firstRow; y <= lastRow; ++y) {
+        QList<int> columns;
+        for (QPoint pixel : painted)
+            if (pixel.y() == y)
+                columns << pixel.x();
+        if (roundEnd.contains(QPoint(nearEnd.x(), y)) && columns.size() > 2)
+            continue; // the round end widens the line here
+        QVERIFY2(columns.size() == 2 && columns[1] == columns[0] + 1 &&
+                     columns[0] >= std::min(from.x(), to.x()) - 1 &&
+                     columns[1] <= std::max(from.x(), to.x()) + 1,
+                 qPrintable(QStringLiteral("row %1 is not two pixels beside the step").arg(y)));
+    }
+    for (QPoint pixel : painted)
+        QVERIFY2((pixel.y() >= firstRow && pixel.y() <= lastRow) || roundEnd.contains(pixel),
+                 qPrintable(QStringLiteral("(%1, %2) is painted").arg(pixel.x()).arg(pixel.y())));
 }
 
 void ImageCanvasTest::farLinesPaintExactlyTheirVisiblePart_data()
