@@ -36,8 +36,9 @@ ImageCanvas::ImageCanvas(QSize sizeInPixels, QColor fontColor, qreal devicePixel
     m_font.setPointSize(DefaultFontPoints);
 }
 
-const QImage &ImageCanvas::image() const
+const QImage &ImageCanvas::image()
 {
+    drawPendingSteps();
     if (m_painter.isActive())
         m_painter.end();
     return m_image;
@@ -52,8 +53,19 @@ QPainter &ImageCanvas::painter()
     return m_painter;
 }
 
+// The curve comes as one step a column. Drawn one by one, the steps of a wide pen would each
+// need round ends to join without spurs or notches, which cost Qt ten times what the steps
+// themselves do (1.6 ms a draw); as one polyline with round joins they cost 0.2 ms.
+void ImageCanvas::drawPendingSteps()
+{
+    if (!m_pendingSteps.isEmpty())
+        painter().drawPolyline(m_pendingSteps);
+    m_pendingSteps.clear();
+}
+
 void ImageCanvas::MoveTo(int x, int y)
 {
+    drawPendingSteps();
     m_position = QPoint(x, y);
 }
 
@@ -64,8 +76,15 @@ void ImageCanvas::MoveTo(int x, int y)
 void ImageCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    if (to != m_position)
+    if (to == m_position)
+        return;
+    if (m_pen.width() > 1) {
+        if (m_pendingSteps.isEmpty())
+            m_pendingSteps << m_position;
+        m_pendingSteps << to;
+    } else {
         painter().drawLine(m_position, to);
+    }
     m_position = to;
 }
 
@@ -87,6 +106,7 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
     // image. Ink reaches a little past the box at most (a 'j').
     const qreal margin = metrics.height();
     if (box.adjusted(-margin, -margin, margin, margin).intersects(QRectF(m_image.rect()))) {
+        drawPendingSteps();
         QPainter &p = painter();
         p.fillRect(box, m_brushColor);
         p.setFont(m_font);
@@ -105,24 +125,27 @@ void ImageCanvas::FillRect(const plot::Rect &rect)
     const int top = std::max(rect.top, 0);
     const int right = std::min(rect.right, m_image.width());
     const int bottom = std::min(rect.bottom, m_image.height());
+    drawPendingSteps();
     if (left < right && top < bottom)
         painter().fillRect(QRect(left, top, right - left, bottom - top), m_brushColor);
 }
 
 void ImageCanvas::setPenColor(plot::Rgb color)
 {
+    drawPendingSteps();
     m_pen.setColor(toQColor(color));
     if (m_painter.isActive())
         m_painter.setPen(m_pen);
 }
 
-// The curve's wider pen has round ends, as a geometric pen has on Windows: they cover the
-// points where its segments meet, without the spurs square ends leave at odd widths (a 3-pixel
-// pen at scale 1.5).
+// The curve's wider pen is round at its ends and joins, as a geometric pen is on Windows: square
+// ones would leave spurs at odd widths (a 3-pixel pen at scale 1.5), flat ones notches.
 void ImageCanvas::setPenWidth(int width)
 {
+    drawPendingSteps();
     m_pen.setWidth(std::max(width, 1));
     m_pen.setCapStyle(m_pen.width() == 1 ? Qt::FlatCap : Qt::RoundCap);
+    m_pen.setJoinStyle(Qt::RoundJoin);
     if (m_painter.isActive())
         m_painter.setPen(m_pen);
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QPolygon>
 
 // The plotting area's bitmap: the canvas operations drawn by a QPainter on a QImage, in the
 // image's own pixels (device pixels on a scaled screen), so a one-pixel line stays one crisp
@@ -19,8 +20,9 @@ public:
     // "MS Sans Serif" in `fontColor`.
     ImageCanvas(QSize sizeInPixels, QColor fontColor, qreal devicePixelRatio = 1.0);
 
-    // The picture so far. A copy taken here keeps its pixels when drawing goes on.
-    const QImage &image() const;
+    // The picture so far, all drawing done. A copy taken here keeps its pixels when drawing
+    // goes on.
+    const QImage &image();
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -35,14 +37,17 @@ public:
 
 private:
     QPainter &painter();
+    void drawPendingSteps();
 
     QImage m_image;
     // Open from the first operation until the image is handed out: a painter keeps writing
     // into the pixels it began on, which a copy handed out meanwhile would share.
-    mutable QPainter m_painter;
+    QPainter m_painter;
     QPen m_pen;
     QFont m_font;
     QColor m_fontColor;
     QColor m_brushColor;
     QPoint m_position;
+    // Steps of the wider pen not drawn yet: one polyline, drawn before anything else is.
+    QPolygon m_pendingSteps;
 };

@@ -63,7 +63,7 @@ void PlotImage::Refresh()
     repaint();
 }
 
-QImage PlotImage::image() const
+QImage PlotImage::image()
 {
     return m_canvas ? m_canvas->image() : QImage();
 }

@@ -27,7 +27,7 @@ public:
     void Refresh();
 
     // The picture drawn so far; null before the bitmap's first use.
-    QImage image() const;
+    QImage image();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
