@@ -55,7 +55,7 @@ QPainter &ImageCanvas::painter()
 
 // The curve comes as one step a column. Drawn one by one, the steps of a wide pen would each
 // need round ends to join without spurs or notches, which cost Qt ten times what the steps
-// themselves do (1.6 ms a draw); as one polyline with round joins they cost 0.2 ms.
+// themselves do (1.6 ms a draw); as one polyline, joined by Qt, they cost 0.2 ms.
 void ImageCanvas::drawPendingSteps()
 {
     if (!m_pendingSteps.isEmpty())
@@ -138,14 +138,13 @@ void ImageCanvas::setPenColor(plot::Rgb color)
         m_painter.setPen(m_pen);
 }
 
-// The curve's wider pen is round at its ends and joins, as a geometric pen is on Windows: square
-// ones would leave spurs at odd widths (a 3-pixel pen at scale 1.5), flat ones notches.
+// The curve's wider pen has round ends, as a geometric pen has on Windows: square ones would
+// leave spurs at odd widths (a 3-pixel pen at scale 1.5), flat ones notches.
 void ImageCanvas::setPenWidth(int width)
 {
     drawPendingSteps();
     m_pen.setWidth(std::max(width, 1));
     m_pen.setCapStyle(m_pen.width() == 1 ? Qt::FlatCap : Qt::RoundCap);
-    m_pen.setJoinStyle(Qt::RoundJoin);
     if (m_painter.isActive())
         m_painter.setPen(m_pen);
 }
