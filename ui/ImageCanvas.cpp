@@ -53,9 +53,10 @@ QPainter &ImageCanvas::painter()
     return m_painter;
 }
 
-// The curve comes as one step a column. Drawn one by one, the steps of a wide pen would each
-// need round ends to join without spurs or notches, which cost Qt ten times what the steps
-// themselves do (1.6 ms a draw); as one polyline, joined by Qt, they cost 0.2 ms.
+// The axes come as one step a pixel and the curve as one a column. Drawn one by one, the steps
+// cost Qt most of a draw, and those of the curve's wide pen would each need round ends to join
+// without spurs or notches (1.6 ms a draw); gathered into one polyline for each run of
+// LineTos, they cost a fraction of that, and Qt joins them.
 void ImageCanvas::drawPendingSteps()
 {
     if (!m_pendingSteps.isEmpty())
@@ -70,21 +71,18 @@ void ImageCanvas::MoveTo(int x, int y)
 }
 
 // A flat-capped line leaves out the pixel at its right or lower end, so the axes and the ticks,
-// drawn rightward and downward, stop short of their end points. (Drawn leftward or upward, a
-// line would lose its first pixel instead; the picture has no such lines.) A line of no length
-// would still make a dot, where nothing is wanted.
+// drawn rightward and downward, stop short of their end points; inside a polyline each step
+// starts where the last one left off. (Drawn leftward or upward, a line would lose its first
+// pixel instead; the picture has no such lines.) A line of no length would still make a dot,
+// where nothing is wanted.
 void ImageCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
     if (to == m_position)
         return;
-    if (m_pen.width() > 1) {
-        if (m_pendingSteps.isEmpty())
-            m_pendingSteps << m_position;
-        m_pendingSteps << to;
-    } else {
-        painter().drawLine(m_position, to);
-    }
+    if (m_pendingSteps.isEmpty())
+        m_pendingSteps << m_position;
+    m_pendingSteps << to;
     m_position = to;
 }
 
