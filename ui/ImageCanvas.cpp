@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int DefaultFontPoints = 8;
-constexpr qreal TextDpi = 96; // a point counts 96 pixels to the inch, then the screen's scale
+constexpr int TextDpi = 96; // a point counts 96 pixels to the inch, then the screen's scale
 
 QColor toQColor(plot::Rgb color)
 {
@@ -23,17 +23,11 @@ ImageCanvas::ImageCanvas(QSize sizeInPixels, QColor fontColor, qreal devicePixel
     , m_font(QStringLiteral("MS Sans Serif"))
     , m_fontColor(fontColor)
     , m_brushColor(Qt::white)
+    , m_devicePixelRatio(std::clamp<qreal>(devicePixelRatio, 0.25, 16))
 {
     m_image.fill(m_brushColor);
-    // Text is laid out at the screen's resolution, so its points come out as large as in the
-    // rest of the window; the lines keep to the image's pixels.
-    const int dotsPerMeter =
-        qRound(TextDpi * std::clamp<qreal>(devicePixelRatio, 0.25, 16) / 0.0254);
-    m_image.setDotsPerMeterX(dotsPerMeter);
-    m_image.setDotsPerMeterY(dotsPerMeter);
     m_pen.setCosmetic(true);
-    m_font.setStyleHint(QFont::SansSerif);
-    m_font.setPointSize(DefaultFontPoints);
+    setFontSize(DefaultFontPoints);
 }
 
 const QImage &ImageCanvas::image()
@@ -149,7 +143,10 @@ void ImageCanvas::setPenWidth(int width)
 
 void ImageCanvas::setFontSize(int points)
 {
-    m_font.setPointSize(std::clamp(points, 1, 1000));
+    // Whole pixels at the screen's resolution, as Windows sizes a font: 10 points are 13 pixels
+    // at 96 dots per inch, the size of the window's own text, whose face is then loaded already.
+    const qreal dotsPerInch = TextDpi * m_devicePixelRatio;
+    m_font.setPixelSize(std::max(1, qRound(std::clamp(points, 1, 1000) * dotsPerInch / 72)));
 }
 
 void ImageCanvas::setFontColor(plot::Rgb color)

@@ -47,6 +47,7 @@ private:
     QFont m_font;
     QColor m_fontColor;
     QColor m_brushColor;
+    qreal m_devicePixelRatio; // text is sized for it, the lines keep to the image's pixels
     QPoint m_position;
     // Steps of the wider pen not drawn yet: one polyline, drawn before anything else is.
     QPolygon m_pendingSteps;
