@@ -4,6 +4,7 @@
 
 step_timeout=20 # seconds any one step may take before the run gives up
 xvfb_pid=""
+wm_pid=""
 app_pid=""
 display_file=$(mktemp)
 
@@ -24,6 +25,7 @@ fail() {
 
 cleanup() {
   [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
+  [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -f "$display_file"
@@ -58,6 +60,15 @@ start_x_server() {
   export DISPLAY=":$(head -n1 "$display_file")"
   wait_until "the X server on $DISPLAY to answer" xdpyinfo >/dev/null 2>&1
   log "X server on $DISPLAY"
+}
+
+# A window manager, as on a desktop: it hands a new window the keyboard focus.
+wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_window_manager() {
+  command -v openbox >/dev/null || fail "openbox is missing (scripts/install-deps.sh installs it)"
+  openbox --sm-disable >"$out/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_until "the window manager" wm_is_up
 }
 
 # The program as a user starts it, with the environment given as arguments (e.g.
