@@ -7,6 +7,7 @@
 #include "PlainMessageBox.h"
 #include "PlotImageArea.h"
 #include "ReadOnlyLook.h"
+#include "ReadOnlyText.h"
 #include "ScreenCentredMessageBox.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -40,6 +41,7 @@ TForm1::TForm1(QWidget *parent)
                            QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(windowPalette);
     showReadOnlyInWindowColour({ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7});
+    keepTextWhileReadOnly({ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7});
     describePicture();
 
     placeAsDescribed(*this, *ui->clientArea);
@@ -148,11 +150,12 @@ void TForm1::Button4Click()
         pictureDescription.clear();
         describePicture();
 
+        // Unlocked first: a locked field keeps its text.
         const auto fields = {ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
         for (QLineEdit *field : fields)
-            field->clear();
-        for (QLineEdit *field : fields)
             field->setReadOnly(false);
+        for (QLineEdit *field : fields)
+            field->clear();
         LineEditField(*ui->Edit1).setFocus();
     });
 }

@@ -177,6 +177,12 @@ def main():
         wait_until(f"{limit} to be read-only",
                    lambda: "read-only" in states(named[limit]))
     log("New input: " + ", ".join(f"{limit} {states(named[limit])}" for limit in limits))
+    # A locked limit is not changed through the accessibility bus either: the second graph
+    # must be drawn to the axes already on the picture.
+    named["Xmin"].queryEditableText().setTextContents("-1")
+    if text_of(named["Xmin"]) != "-3":
+        fail(f"the locked Xmin took a text from outside: {text_of(named['Xmin'])!r}")
+    log("a locked limit set through the bus keeps its text")
     wait_until("the focus in a", lambda: "focused" in states(a) and text_of(a) == "")
     pyatspi.Registry.generateKeyboardEvent(0, "2", pyatspi.KEY_STRING)
     wait_until("the typed base", lambda: text_of(a) == "2")

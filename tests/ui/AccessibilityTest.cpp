@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QMenuBar>
 #include <QPushButton>
+#include <functional>
 
 using namespace testing;
 
@@ -55,6 +56,8 @@ private slots:
     void menuItem();
     void readOnlyLimits_data();
     void readOnlyLimits();
+    void lockedLimitsRefuseAssistiveEditing_data();
+    void lockedLimitsRefuseAssistiveEditing();
     void pictureDescription_data();
     void pictureDescription();
     void messageBoxes_data();
@@ -178,6 +181,40 @@ void AccessibilityTest::readOnlyLimits()
         QVERIFY2(state.readOnly == limitsReadOnly, qPrintable(name));
         QVERIFY2(state.editable, qPrintable(name));
     }
+}
+
+void AccessibilityTest::lockedLimitsRefuseAssistiveEditing_data()
+{
+    QTest::addColumn<std::function<void(QAccessibleInterface &)>>("edit");
+
+    QTest::newRow("value") << std::function(
+        [](QAccessibleInterface &face) { face.setText(QAccessible::Value, "5"); });
+    QTest::newRow("insert") << std::function(
+        [](QAccessibleInterface &face) { face.editableTextInterface()->insertText(0, "1"); });
+    QTest::newRow("delete") << std::function(
+        [](QAccessibleInterface &face) { face.editableTextInterface()->deleteText(0, 1); });
+    QTest::newRow("replace") << std::function(
+        [](QAccessibleInterface &face) { face.editableTextInterface()->replaceText(0, 1, "7"); });
+}
+
+// While the limits are locked for the next curve, an assistive tool cannot change them either:
+// the next draw must use the axes already on the picture.
+void AccessibilityTest::lockedLimitsRefuseAssistiveEditing()
+{
+    QFETCH(std::function<void(QAccessibleInterface &)>, edit);
+
+    run({"Button1", "Button2"});
+    for (const QString &name : FieldNames.sliced(1)) {
+        auto *field = control<QLineEdit>(*form, name);
+        const QString before = field->text();
+        edit(*accessible(field));
+        QCOMPARE(field->text(), before);
+    }
+    // Unlocked again after Mazání, the same edit goes through.
+    run({"Button4", "Edit4=-3"});
+    auto *xmin = control<QLineEdit>(*form, "Edit4");
+    edit(*accessible(xmin));
+    QVERIFY(xmin->text() != QStringLiteral("-3"));
 }
 
 void AccessibilityTest::pictureDescription_data()
