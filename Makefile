@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two commands a new machine needs: `make run` and `make test`. Each first installs the
 # Debian packages it is missing (scripts/install-deps.sh): `make run` only those that building
 # and running the program need, `make test` the test tools as well.
@@ -10,7 +14,7 @@ DEPS = scripts/install-deps.sh
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
 .PHONY: all deps run run-xvfb program build unit-test test sanitize fuzz bench package format \
-	format-check install clean
+	format-check licence-check install clean
 
 all: build
 
@@ -49,7 +53,7 @@ unit-test: build
 	@echo "Testing in $(BUILD_DIR)/"
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-test: format-check unit-test sanitize
+test: format-check licence-check unit-test sanitize
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
 # of its own.
@@ -113,6 +117,12 @@ format-check:
 	@$(DEPS) run test
 	@echo "Checking the formatting"
 	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: clean"
+
+# Every file says its licence and copyright, the REUSE way (LICENSES/, SPDX headers, .reuse/dep5).
+licence-check:
+	@$(DEPS) test
+	@echo "Checking the licence information"
+	@report=$$(reuse lint) || { echo "$$report" >&2; exit 1; }; echo "Licences: every file covered"
 
 PREFIX ?= /usr/local
 

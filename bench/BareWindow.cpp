@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's controls built by hand and only shown: the same kinds, places, sizes, texts
 // and tab order, with none of the program's own work (no form file, no fonts, no colours, no
 // about window). "Kreslení" only fills a white image of the plotting area's size and shows it,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One "Kreslení" on the program's plotting area, for information: what a draw costs inside the
 // process, next to the arithmetic alone and a fill of the bitmap, the floor of any draw. What
 // a user sees, the key press to the picture on the screen, `make bench` measures from outside

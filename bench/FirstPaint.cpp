@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times a program from its launch to its first complete paint, seen from outside: the first
 // moment the rectangles it has painted into one of its top-level windows cover the whole
 // window. Then it reads the program's peak resident memory and processor time and ends it.

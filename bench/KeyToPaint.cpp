@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the draw command as a user meets it, seen from outside the process: from the key that
 // presses "Kreslení" to the moment the X server has the new picture, that is, the first painted
 // rectangle at least the plotting area's size. Keys go in through XTEST; paints come back

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a user sees of the program, measured from outside it on an X server of its own, against
 # a bare Qt window with the same controls (bench/BareWindow.cpp):
 # - start-up: the time from exec to the first complete paint of the main window (first_paint,

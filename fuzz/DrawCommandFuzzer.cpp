@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole draw command on fakes of the window side, for any five field texts and any
 // plotting-area size from 1 x 1 to 4000 x 4000, several draws in a row on one canvas. The
 // canvas checks every call as it comes: its place in the drawing sequence, its coordinates,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // plot::parseNumber against a second, plain reading of the number syntax: the rules taken one
 // by one, and the C library's strtold as the judge of the value. Any text on which the two
 // disagree ends the run with the text and both results printed.

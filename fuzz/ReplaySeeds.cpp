@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target once on every file of the given folders, without libFuzzer: the seeds
 // become a test that any compiler can build, so a change that breaks a fuzz check fails the
 // tests at once rather than the next fuzzing run.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs each fuzz target for a while on a scratch copy of its seeds, then prints how many
 # inputs it ran and the coverage it reached; for a target that finds a fault, the fault and
 # the input that shows it instead, and the script fails once all have run.

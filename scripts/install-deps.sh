@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that the named purposes need, and only those that are missing:
 # on a machine that has them all this is a quick no-op.
 #   scripts/install-deps.sh [PURPOSE...]   (run, test, package, xvfb, bench, fuzz; none: run test)
@@ -21,7 +26,7 @@ run=(
 # photographed by ImageMagick, the installed tree's desktop entry, and the Debian package
 # (dpkg-shlibdeps and file work out its dependencies). The sanitizers come with g++.
 test=(
-  clang-format libgtest-dev
+  clang-format libgtest-dev reuse
   xvfb xauth xdotool imagemagick x11-utils
   desktop-file-utils
   dpkg-dev file

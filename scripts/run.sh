@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program on the current display; without one, says so in one line instead of
 # letting Qt abort.
 set -euo pipefail

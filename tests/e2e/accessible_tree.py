@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program as a screen reader meets it: its accessible tree read from outside the process
 over the desktop's accessibility bus (AT-SPI), and driven through it alone. It finds the fields
 and buttons by their names, reads a message box, draws twice by setting and typing the base

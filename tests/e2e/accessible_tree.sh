@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end on a real accessibility bus: the program on an X server of its own with a window
 # manager, as on a desktop, in a session bus of its own with Debian's AT-SPI, read and driven
 # from outside by accessible_tree.py.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end: the real program on an X server of its own, driven by real key events.
 # It rejects a bad base, draws a curve, asks for a new base and draws a second curve over the
 # same axes, opens the about window from the menu, erases, and ends after the confirmation;

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end on a screen scaled twice: the real program draws once, and the labels beside the
 # axes come out whole, as large as the rest of the window's text and clear of the axes.
 # Usage: labels_at_scale_two.sh <the Krivkomer executable> <folder for logs and screenshots>

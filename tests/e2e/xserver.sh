@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What every end-to-end run needs, sourced by the runs: an X server of its own, the program on
 # it, waiting for a step, and a report of what died when a step fails. The sourcing script sets
 # `out`, the folder for logs and screenshots, before it calls anything here.

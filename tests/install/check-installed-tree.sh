@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch prefix and checks that a desktop would find the program:
 # the executable, a valid desktop entry that starts it, and the icon that entry names.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a build tree into a scratch folder, as `make package` does, and
 # checks what a Debian machine would get: exactly the program, its desktop entry, icon, manual
 # page, copyright and changelog, owned by root; a stripped binary with no run path; and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "WindowTesting.h"
 
 #include "ui/PlotImage.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a Qt program on a headless Wayland compositor of its own (weston), through Qt's
 # Wayland plugin, with no X server in reach; its status is the program's.
 # Usage: run_under_weston.sh <folder for the compositor's log> <program> [its arguments...]
