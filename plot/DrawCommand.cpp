@@ -9,14 +9,13 @@
 
 namespace plot {
 
-bool drawCommand(const EntryFields &fields, MessageBox &messageBox, PlotArea &area,
-                 std::int32_t &GraphCount)
+std::optional<GraphColor> drawCommand(const EntryFields &fields, MessageBox &messageBox,
+                                      PlotArea &area, std::int32_t &GraphCount)
 {
     const auto params = validateInput(fields, messageBox);
     if (!params)
-        return false;
-    renderGraph(*params, fields, area, GraphCount);
-    return true;
+        return std::nullopt;
+    return renderGraph(*params, fields, area, GraphCount);
 }
 
 } // namespace plot

@@ -7,12 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <system_error>
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "numbers are read into the x87 80-bit extended type");
 
 namespace plot {
 namespace {

@@ -125,19 +125,19 @@ void leaveDrawingState(Canvas &canvas, std::optional<Rgb> graphColor)
 
 } // namespace
 
-void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea &area,
-                 std::int32_t &GraphCount)
+GraphColor renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea &area,
+                       std::int32_t &GraphCount)
 {
     area.setVisible(true);
     Canvas &canvas = area.canvas();
     const Frame frame = Frame::of(area.width(), area.height(), area.scale());
-    std::optional<Rgb> color;
+    std::optional<GraphColor> color;
     try {
         canvas.setFontSize(LabelFontSize);
         drawLabels(canvas, fields, frame);
 
-        color = graphColor(GraphCount);
-        canvas.setPenColor(*color);
+        color = graphColorAndName(GraphCount);
+        canvas.setPenColor(color->rgb);
         if (GraphCount < std::numeric_limits<std::int32_t>::max())
             ++GraphCount;
         canvas.setFontColor(colors::Black);
@@ -157,9 +157,10 @@ void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea 
         drawXTicks(canvas, params, frame);
         drawYTicks(canvas, params, frame);
     } catch (...) {
-        leaveDrawingState(canvas, color);
+        leaveDrawingState(canvas, color ? std::optional(color->rgb) : std::nullopt);
         throw;
     }
+    return *color;
 }
 
 } // namespace plot

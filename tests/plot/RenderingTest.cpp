@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -115,7 +116,8 @@ struct Draw
     fakes::Form form;
     fakes::PlotArea area;
     std::int32_t GraphCount = 0;
-    bool drawn = false; // what the command said of its last run
+    // What the command said of its last run: the colour it drew in, or none.
+    std::optional<plot::GraphColor> drawn;
 
     Scene run()
     {
@@ -369,19 +371,26 @@ TEST(Rendering, labelsShowTheTextsAsTyped)
     EXPECT_EQ(texts, (std::vector<std::string>{"  -3.0", "3", "-1e1", "+10", "0", "x", "y"}));
 }
 
+// The sequence with its red, green and blue values and the names a screen reader is told.
 TEST(Rendering, eachDrawTakesTheNextColourThenBlackForEver)
 {
-    const std::vector<Rgb> expected = {
-        plot::colors::Black,   plot::colors::Red,   plot::colors::Green,  plot::colors::Blue,
-        plot::colors::Yellow,  plot::colors::Gray,  plot::colors::Purple, plot::colors::Maroon,
-        plot::colors::Fuchsia, plot::colors::Black, plot::colors::Black};
+    const std::vector<std::pair<Rgb, std::string_view>> expected = {
+        {{0, 0, 0}, "černá"},         {{255, 0, 0}, "červená"},
+        {{0, 128, 0}, "zelená"},      {{0, 0, 255}, "modrá"},
+        {{255, 255, 0}, "žlutá"},     {{128, 128, 128}, "šedá"},
+        {{128, 0, 128}, "fialová"},   {{128, 0, 0}, "tmavě červená"},
+        {{255, 0, 255}, "purpurová"}, {{0, 0, 0}, "černá"},
+        {{0, 0, 0}, "černá"}};
     Draw draw;
     for (std::size_t n = 0; n < expected.size(); ++n) {
         const Scene scene = draw.run();
         EXPECT_EQ(draw.GraphCount, std::int32_t(n + 1));
+        ASSERT_TRUE(draw.drawn);
+        EXPECT_EQ(draw.drawn->rgb, expected[n].first) << "draw " << n + 1;
+        EXPECT_EQ(draw.drawn->czechName, expected[n].second) << "draw " << n + 1;
         for (const auto *part : {&scene.axes, &scene.curve, &scene.ticks}) {
             for (const Call &c : *part) {
-                ASSERT_EQ(c.state.penColor, expected[n]) << "draw " << n + 1;
+                ASSERT_EQ(c.state.penColor, expected[n].first) << "draw " << n + 1;
             }
         }
         // From the second draw on, the labels are black.
@@ -411,21 +420,6 @@ TEST(Rendering, drawAtTheLargestCountSaysItDrew)
     EXPECT_TRUE(draw.drawn);
     EXPECT_FALSE(scene.curve.empty());
     EXPECT_EQ(draw.GraphCount, std::numeric_limits<std::int32_t>::max());
-}
-
-TEST(Rendering, eachColourOfTheSequenceHasItsCzechName)
-{
-    const std::vector<std::pair<Rgb, std::string_view>> expected = {
-        {plot::colors::Black, "černá"},       {plot::colors::Red, "červená"},
-        {plot::colors::Green, "zelená"},      {plot::colors::Blue, "modrá"},
-        {plot::colors::Yellow, "žlutá"},      {plot::colors::Gray, "šedá"},
-        {plot::colors::Purple, "fialová"},    {plot::colors::Maroon, "tmavě červená"},
-        {plot::colors::Fuchsia, "purpurová"}, {plot::colors::Black, "černá"}};
-    for (std::size_t n = 0; n < expected.size(); ++n) {
-        const plot::GraphColor color = plot::graphColorAndName(std::int32_t(n));
-        EXPECT_EQ(color.rgb, expected[n].first) << "after " << n << " graphs";
-        EXPECT_EQ(color.czechName, expected[n].second) << "after " << n << " graphs";
-    }
 }
 
 // Base zero: 0^x is infinite left of the y axis, 1 on it and 0 beyond. Nothing is drawn for
