@@ -4,6 +4,7 @@
 
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "ErrorHandler.h"
 #include "Icons.h"
 #include "QtTranslation.h"
@@ -17,6 +18,7 @@ Application::Application(int &argc, char **argv)
     // and in the task switcher.
     setWindowIcon(programIcon());
     installCzechQtTranslation();
+    installAccessibility();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -5,12 +5,11 @@
 #include "ApplicationTitle.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 QString titleForExecutable(const QString &path)
 {
-    QString name = path.sliced(path.lastIndexOf(u'/') + 1);
-    if (const qsizetype dot = name.indexOf(u'.'); dot >= 0)
-        name.truncate(dot);
+    const QString name = QFileInfo(path).baseName(); // no folder, cut at the first "."
     return name.left(1) + name.mid(1).toLower();
 }
 

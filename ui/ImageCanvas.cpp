@@ -52,9 +52,9 @@ QPainter &ImageCanvas::painter()
 }
 
 // The axes come as one step a pixel and the curve as one a column. Drawn one by one, the steps
-// cost Qt most of a draw, and those of the curve's wide pen would each need round ends to join
-// without spurs or notches (1.6 ms a draw); gathered into one polyline for each run of
-// LineTos, they cost a fraction of that, and Qt joins them.
+// would cost Qt most of a draw, and those of the curve's wide pen would each need round ends to
+// join without spurs or notches; gathered into one polyline for each run of LineTos, they cost
+// a fraction of that, and Qt joins them.
 void ImageCanvas::drawPendingSteps()
 {
     if (!m_pendingSteps.isEmpty())
@@ -88,9 +88,8 @@ void ImageCanvas::TextOut(int x, int y, std::string_view text)
 {
     QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
     // Only the characters that can reach the image are laid out: every character of a label
-    // moves the pen by a pixel at least, and Qt would otherwise shape a long text whole (a
-    // hundred thousand digits take a tenth of a second) and overflow its fixed-point widths
-    // past some thirty million pixels.
+    // moves the pen by a pixel at least, and Qt would otherwise shape a long text whole, however
+    // long, and overflow its fixed-point widths past some thirty million pixels.
     const qint64 reach = std::max<qint64>(qint64(m_image.width()) - x + 1, 0);
     if (string.size() > reach)
         string.truncate(qsizetype(reach));

@@ -2,45 +2,59 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ReadOnlyLook.h"
+#include "LockedField.h"
 
 #include <QEvent>
 #include <QLineEdit>
 
 namespace {
 
-void paintForReadOnly(QLineEdit &field)
-{
-    const QPalette around = field.parentWidget()->palette();
-    const QPalette::ColorRole background = field.isReadOnly() ? QPalette::Window : QPalette::Base;
-    QPalette palette = field.palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setBrush(group, QPalette::Base, around.brush(group, background));
-    field.setPalette(palette);
-}
-
-// Follows each field's read-only flag, whoever sets it.
-class ReadOnlyLook : public QObject
+// Follows one field's read-only flag: its look, and the text it keeps while locked.
+class FieldLock : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FieldLock(QLineEdit &field)
+        : QObject(&field)
+        , m_field(field)
+    {
+        field.installEventFilter(this);
+        connect(&field, &QLineEdit::textChanged, this, [this] {
+            if (m_field.isReadOnly() && m_field.text() != m_kept)
+                m_field.setText(m_kept);
+        });
+        follow();
+    }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::ReadOnlyChange)
-            paintForReadOnly(*static_cast<QLineEdit *>(watched));
+            follow();
         return false;
     }
+
+private:
+    void follow()
+    {
+        if (m_field.isReadOnly())
+            m_kept = m_field.text();
+        const QPalette around = m_field.parentWidget()->palette();
+        const auto background = m_field.isReadOnly() ? QPalette::Window : QPalette::Base;
+        QPalette palette = m_field.palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setBrush(group, QPalette::Base, around.brush(group, background));
+        m_field.setPalette(palette);
+    }
+
+    QLineEdit &m_field;
+    QString m_kept;
 };
 
 } // namespace
 
-void showReadOnlyInWindowColour(std::initializer_list<QLineEdit *> fields)
+void lockWhileReadOnly(std::span<QLineEdit *const> fields)
 {
-    for (QLineEdit *field : fields) {
-        // One watcher per field, living as long as the field does.
-        field->installEventFilter(new ReadOnlyLook(field));
-        paintForReadOnly(*field);
-    }
+    // One lock per field, living as long as the field does.
+    for (QLineEdit *field : fields)
+        new FieldLock(*field);
 }

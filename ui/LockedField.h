@@ -4,12 +4,16 @@
 
 #pragma once
 
-#include <initializer_list>
+#include <span>
 
 class QLineEdit;
 
-// Qt's own styles draw a read-only field exactly like an editable one, so the limits that
-// New input locks would look as if they took typing. These fields show the colour of the
-// window around them while they are read-only, as a locked field does on the desktop, and
-// their usual white again once they are editable.
-void showReadOnlyInWindowColour(std::initializer_list<QLineEdit *> fields);
+// Entry fields whose read-only flag locks them as the desktop locks a field, whoever sets it:
+// - Qt's own styles draw a read-only field exactly like an editable one, so the limits that
+//   New input locks would look as if they took typing. A locked field wears the colour of the
+//   window around it, and its usual white again once it is open.
+// - A read-only QLineEdit refuses the keyboard, but Qt still lets an assistive tool (a screen
+//   reader, a test driver over the accessibility bus) set, insert or delete its text. The
+//   limits must reach the next draw exactly as the axes on the picture show them, so any
+//   change to a locked field's text is put back at once.
+void lockWhileReadOnly(std::span<QLineEdit *const> fields);

@@ -4,46 +4,11 @@
 
 #include "PlotImage.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
-
-namespace {
-
-// To a screen reader the area is a picture, told by its name and description. It takes no
-// mouse input, but that leaves nothing unavailable to the user: it is not said to be greyed.
-class AccessiblePlotImage : public QAccessibleWidget
-{
-public:
-    explicit AccessiblePlotImage(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Graphic)
-    {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.disabled = false;
-        return state;
-    }
-};
-
-QAccessibleInterface *accessiblePlotImage(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(PlotImage::staticMetaObject.className()) &&
-        object->isWidgetType())
-        return new AccessiblePlotImage(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
-} // namespace
 
 PlotImage::PlotImage(QWidget *parent)
     : QWidget(parent)
-{
-    [[maybe_unused]] static const bool accessibleAsPicture = [] {
-        QAccessible::installFactory(accessiblePlotImage);
-        return true;
-    }();
-}
+{}
 
 QSize PlotImage::sizeInPixels() const
 {

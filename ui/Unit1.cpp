@@ -5,25 +5,26 @@
 #include "Unit1.h"
 
 #include "ErrorHandler.h"
-#include "FormDescription.h"
 #include "Icons.h"
 #include "LineEditField.h"
+#include "LockedField.h"
+#include "MenuBarKeys.h"
 #include "PlainMessageBox.h"
 #include "PlotImageArea.h"
-#include "ReadOnlyLook.h"
-#include "ReadOnlyText.h"
 #include "ScreenCentredMessageBox.h"
 #include "Unit2.h"
+#include "WindowFonts.h"
+#include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
 #include "plot/Colors.h"
 #include "plot/DrawCommand.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
+
+#include <algorithm>
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
@@ -44,23 +45,25 @@ TForm1::TForm1(QWidget *parent)
     windowPalette.setColor(QPalette::Window,
                            QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(windowPalette);
-    showReadOnlyInWindowColour({ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7});
-    keepTextWhileReadOnly({ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7});
+    lockWhileReadOnly(entryFields());
     describePicture();
 
     placeAsDescribed(*this, *ui->clientArea);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now->window() == this && now != menuBar())
-            lastFocusedControl = now;
-    });
-    // F10 takes the menu bar as Alt does, as it does on the GNOME and KDE desktops.
-    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
-            &TForm1::openMenuFromKeyboard);
-    menuBar()->installEventFilter(this);
+    menuBarKeys = new MenuBarKeys(*this);
     LineEditField(*ui->Edit1).setFocus();
 }
 
 TForm1::~TForm1() = default;
+
+std::array<QLineEdit *, 5> TForm1::entryFields() const
+{
+    return {ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
+}
+
+std::array<QLineEdit *, 4> TForm1::limitFields() const
+{
+    return {ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
+}
 
 void TForm1::setUpFonts()
 {
@@ -100,17 +103,18 @@ bool TForm1::FormCloseQuery()
 void TForm1::Button1Click()
 {
     runCommand([this] {
-        LineEditField a(*ui->Edit1), xmin(*ui->Edit4), xmax(*ui->Edit5), ymin(*ui->Edit6),
-            ymax(*ui->Edit7);
+        const auto [a, xMin, xMax, yMin, yMax] = entryFields();
+        LineEditField fieldA(*a), fieldXMin(*xMin), fieldXMax(*xMax), fieldYMin(*yMin),
+            fieldYMax(*yMax);
         PlainMessageBox messageBox(this);
         PlotImageArea area(*ui->obrazek);
-        const auto colour = plot::graphColorAndName(GraphCount);
-        if (!plot::drawCommand({a, xmin, xmax, ymin, ymax}, messageBox, area, GraphCount))
+        const auto colour = plot::drawCommand({fieldA, fieldXMin, fieldXMax, fieldYMin, fieldYMax},
+                                              messageBox, area, GraphCount);
+        if (!colour)
             return;
-        pictureDescription.addGraph(
-            ui->Edit1->text(),
-            {ui->Edit4->text(), ui->Edit5->text(), ui->Edit6->text(), ui->Edit7->text()},
-            QString::fromUtf8(colour.czechName));
+        PictureDescription::Limits limits;
+        std::ranges::transform(limitFields(), limits.begin(), &QLineEdit::text);
+        pictureDescription.addGraph(a->text(), limits, QString::fromUtf8(colour->czechName));
         describePicture();
     });
 }
@@ -125,7 +129,7 @@ void TForm1::Button2Click()
 {
     runCommand([this] {
         ui->Edit1->clear();
-        for (QLineEdit *limit : {ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7})
+        for (QLineEdit *limit : limitFields())
             limit->setReadOnly(true);
         LineEditField(*ui->Edit1).setFocus();
     });
@@ -155,10 +159,9 @@ void TForm1::Button4Click()
         describePicture();
 
         // Unlocked first: a locked field keeps its text.
-        const auto fields = {ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
-        for (QLineEdit *field : fields)
+        for (QLineEdit *field : entryFields())
             field->setReadOnly(false);
-        for (QLineEdit *field : fields)
+        for (QLineEdit *field : entryFields())
             field->clear();
         LineEditField(*ui->Edit1).setFocus();
     });
@@ -167,36 +170,9 @@ void TForm1::Button4Click()
 void TForm1::Oprogramu1Click()
 {
     runCommand([this] {
-        if (!Form2) {
-            ownAboutWindow = std::make_unique<TForm2>();
-            Form2 = ownAboutWindow.get();
-        }
+        if (!Form2)
+            Form2 = std::make_unique<TForm2>();
         Form2->exec();
-        // Chosen from the keyboard (Alt, Enter), the item leaves the focus in the menu bar, which
-        // hands it back only to a window that is active again; ours is not yet, as the window
-        // system gives the activation back after the about window has gone.
-        if (focusWidget() == menuBar() && lastFocusedControl)
-            lastFocusedControl->setFocus(Qt::MenuBarFocusReason);
+        menuBarKeys->giveFocusBack();
     });
-}
-
-// What Alt does, with no public way to ask the menu bar for it: the focus in the menu bar and its
-// first item lit, so that Enter chooses it.
-void TForm1::openMenuFromKeyboard()
-{
-    menuBar()->setFocus(Qt::MenuBarFocusReason);
-    menuBar()->setActiveAction(ui->Oprogramu1);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    // Esc leaves the menu bar for the control that had the focus. The menu bar does it itself
-    // only after Alt; after F10 it would keep the focus.
-    if (watched == menuBar() && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && lastFocusedControl) {
-        menuBar()->setActiveAction(nullptr);
-        lastFocusedControl->setFocus(Qt::MenuBarFocusReason);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

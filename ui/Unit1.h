@@ -7,11 +7,13 @@
 #include "PictureDescription.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
+class MenuBarKeys;
+class QLineEdit;
 class TForm2;
 
 namespace Ui {
@@ -28,14 +30,9 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The about window that "O programu" shows, for a caller that keeps one of its own. Without
-    // it, the first showing builds the window, and the same one serves every showing after.
-    void setAboutWindow(TForm2 *aboutWindow) { Form2 = aboutWindow; }
-
 protected:
     // Every request to close, from "Konec" or from the window system, goes through here.
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void Button1Click();
@@ -47,19 +44,19 @@ private slots:
 private:
     // Asks the user whether to end the program; true for Yes.
     bool FormCloseQuery();
-    void openMenuFromKeyboard();
     void setUpFonts();
     void describePicture();
+    // The five entry fields in the order of the draw command's steps, and the four limits.
+    std::array<QLineEdit *, 5> entryFields() const;
+    std::array<QLineEdit *, 4> limitFields() const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    TForm2 *Form2 = nullptr;
-    // Ours when no one handed us one. Built on first request rather than at start-up, where
-    // a window that stays hidden would only delay the first paint and add to the memory.
-    std::unique_ptr<TForm2> ownAboutWindow;
+    // The about window, built at its first showing rather than at start-up, where a window
+    // that stays hidden would only delay the first paint and add to the memory.
+    std::unique_ptr<TForm2> Form2;
+    MenuBarKeys *menuBarKeys = nullptr;
     // How many graphs got past validation; picks the colour of the next one.
     std::int32_t GraphCount = 0;
     // The graphs on the picture, told to a screen reader as the plotting area's description.
     PictureDescription pictureDescription;
-    // The control of ours that last had the keyboard focus, the menu bar aside.
-    QPointer<QWidget> lastFocusedControl;
 };

@@ -5,7 +5,8 @@
 #include "Unit2.h"
 
 #include "ErrorHandler.h"
-#include "FormDescription.h"
+#include "WindowFonts.h"
+#include "WindowPlacement.h"
 #include "ui_Unit2.h"
 
 #include <QApplication>

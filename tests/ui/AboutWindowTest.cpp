@@ -4,10 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-
 #include <QDialog>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -51,13 +47,11 @@ enum class Route { KonecClicked, KonecBySpace, Escape, WindowSystem };
 Q_DECLARE_METATYPE(Route)
 
 // The about window, opened from the main window's menu as the user opens it.
-class AboutWindowTest : public QObject
+class AboutWindowTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void helpText();
     void controls_data();
     void controls();
@@ -71,49 +65,17 @@ private slots:
     void builtAtTheFirstShowing();
 
 private:
-    // Chooses "O programu", runs `whileOpen` inside the window's modal loop, and returns once
-    // the window has closed; closes it if `whileOpen` did not, so that a failure cannot hang.
-    void showAbout(const std::function<void()> &whileOpen);
-    QPlainTextEdit *memo() const { return control<QPlainTextEdit>(*about, "Memo1"); }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
+    static QPlainTextEdit *memo(const TForm2 &about)
+    {
+        return control<QPlainTextEdit>(about, "Memo1");
+    }
 };
-
-void AboutWindowTest::init()
-{
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    form->setAboutWindow(about.get());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void AboutWindowTest::cleanup()
-{
-    form.reset();
-    about.reset();
-}
-
-void AboutWindowTest::showAbout(const std::function<void()> &whileOpen)
-{
-    bool ran = false;
-    QTimer::singleShot(0, about.get(), [&] {
-        if (QTest::qWaitForWindowActive(about.get()))
-            whileOpen();
-        ran = true;
-        if (about->isVisible())
-            about->reject();
-    });
-    form->menuBar()->actions().at(0)->trigger();
-    QVERIFY(ran);
-    QVERIFY(!about->isVisible());
-}
 
 void AboutWindowTest::helpText()
 {
-    QCOMPARE(memo()->toPlainText().split(u'\n'), HelpLines);
-    QCOMPARE(memo()->document()->blockCount(), HelpLines.size());
+    const TForm2 about;
+    QCOMPARE(memo(about)->toPlainText().split(u'\n'), HelpLines);
+    QCOMPARE(memo(about)->document()->blockCount(), HelpLines.size());
 }
 
 void AboutWindowTest::controls_data()
@@ -134,9 +96,10 @@ void AboutWindowTest::controls()
     QFETCH(QString, kind);
     QFETCH(QRect, geometry);
 
-    QWidget *widget = control(*about, name);
+    const TForm2 about;
+    QWidget *widget = control(about, name);
     QCOMPARE(widget->metaObject()->className(), kind);
-    QCOMPARE(widget->parentWidget(), about.get());
+    QCOMPARE(widget->parentWidget(), &about);
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(widget->font().pixelSize(), 11);
@@ -144,20 +107,21 @@ void AboutWindowTest::controls()
 
 void AboutWindowTest::window()
 {
-    QCOMPARE(about->windowTitle(), QStringLiteral("O programu"));
-    QCOMPARE(control<QPushButton>(*about, "Button1")->text(), QStringLiteral("Konec"));
-    QCOMPARE(about->palette().color(QPalette::Window),
+    TForm2 about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("O programu"));
+    QCOMPARE(control<QPushButton>(about, "Button1")->text(), QStringLiteral("Konec"));
+    QCOMPARE(about.palette().color(QPalette::Window),
              QApplication::palette("QPushButton").color(QPalette::Button));
 
     // Its own place on the screen, and the outer size counts the frame.
-    about->show();
-    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
-    QTRY_COMPARE(about->frameGeometry(), QRect(144, 121, 478, 330));
-    QVERIFY(about->minimumSize() != about->maximumSize());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTRY_COMPARE(about.frameGeometry(), QRect(144, 121, 478, 330));
+    QVERIFY(about.minimumSize() != about.maximumSize());
 
     // The text wraps at the memo's width, and no line of it runs beyond that width; in the
     // face chosen for it, every line of the help text, the credit line too, is in view.
-    QPlainTextEdit *text = memo();
+    QPlainTextEdit *text = memo(about);
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -179,14 +143,16 @@ void AboutWindowTest::window()
 void AboutWindowTest::tabOrder()
 {
     QStringList order;
-    showAbout([&] {
+    QStringList text;
+    withAboutWindow([&](TForm2 &about) {
         for (int i = 0; i < 3; ++i) {
-            order << about->focusWidget()->objectName();
-            QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
+            order << about.focusWidget()->objectName();
+            QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
         }
+        text = memo(about)->toPlainText().split(u'\n');
     });
     QCOMPARE(order, (QStringList{"Memo1", "Button1", "Memo1"}));
-    QCOMPARE(memo()->toPlainText().split(u'\n'), HelpLines);
+    QCOMPARE(text, HelpLines);
 }
 
 void AboutWindowTest::closing_data()
@@ -204,61 +170,58 @@ void AboutWindowTest::closing()
 {
     QFETCH(Route, route);
 
-    setFields(*form, {"2", "-2", "2", "-5", "5"});
-    QTest::mouseClick(control<QPushButton>(*form, "Button1"), Qt::LeftButton);
-    QTest::mouseClick(control<QPushButton>(*form, "Button2"), Qt::LeftButton);
-    QTest::keyClicks(control<QLineEdit>(*form, "Edit1"), "3");
-    auto *area = control<PlotImage>(*form, "obrazek");
-    const QImage picture = area->image();
-    const QStringList texts = fieldTexts(*form);
+    const QImage before = draw({"2", "-2", "2", "-5", "5"});
+    press("Button2");
+    QTest::keyClicks(control<QLineEdit>(form(), "Edit1"), "3");
+    const QStringList texts = fieldTexts(form());
     QList<bool> readOnly;
     for (const QString &name : FieldNames)
-        readOnly << control<QLineEdit>(*form, name)->isReadOnly();
+        readOnly << control<QLineEdit>(form(), name)->isReadOnly();
 
     bool closedAtOnce = false;
     bool questionAsked = false;
-    showAbout([&] {
-        BoxWatcher watcher(about.get(), clickButton(QMessageBox::No));
-        auto *konec = control<QPushButton>(*about, "Button1");
+    withAboutWindow([&](TForm2 &about) {
+        BoxWatcher watcher(&about, clickButton(QMessageBox::No));
+        auto *konec = control<QPushButton>(about, "Button1");
         switch (route) {
         case Route::KonecClicked:
             QTest::mouseClick(konec, Qt::LeftButton);
             break;
         case Route::KonecBySpace:
-            QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
-            QTest::keyClick(about->focusWidget(), Qt::Key_Space);
+            QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(about.focusWidget(), Qt::Key_Space);
             break;
         case Route::Escape:
-            QTest::keyClick(memo(), Qt::Key_Escape);
+            QTest::keyClick(memo(about), Qt::Key_Escape);
             break;
         case Route::WindowSystem:
-            about->windowHandle()->close();
+            about.windowHandle()->close();
             break;
         }
-        closedAtOnce = !about->isVisible();
+        closedAtOnce = !about.isVisible();
         questionAsked = watcher.seen.opened;
     });
     QVERIFY(closedAtOnce);
     QVERIFY(!questionAsked);
 
-    QCOMPARE(fieldTexts(*form), texts);
+    QCOMPARE(fieldTexts(form()), texts);
     for (qsizetype i = 0; i < FieldNames.size(); ++i)
-        QCOMPARE(control<QLineEdit>(*form, FieldNames[i])->isReadOnly(), readOnly[i]);
-    QCOMPARE(area->image(), picture);
-    QVERIFY(area->isVisible());
-    QCOMPARE(form->focusWidget(), control<QLineEdit>(*form, "Edit1"));
+        QCOMPARE(control<QLineEdit>(form(), FieldNames[i])->isReadOnly(), readOnly[i]);
+    QCOMPARE(picture().image(), before);
+    QVERIFY(picture().isVisible());
+    QCOMPARE(form().focusWidget(), control<QLineEdit>(form(), "Edit1"));
 }
 
 // The same window serves every showing, so what the user typed is still there.
 void AboutWindowTest::editsOutliveTheShowing()
 {
-    showAbout([&] {
-        QTest::keyClick(memo(), Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(memo(), "Upraveno.");
-        QTest::mouseClick(control<QPushButton>(*about, "Button1"), Qt::LeftButton);
+    withAboutWindow([&](TForm2 &about) {
+        QTest::keyClick(memo(about), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(memo(about), "Upraveno.");
+        QTest::mouseClick(control<QPushButton>(about, "Button1"), Qt::LeftButton);
     });
     QStringList shown;
-    showAbout([&] { shown = memo()->toPlainText().split(u'\n'); });
+    withAboutWindow([&](TForm2 &about) { shown = memo(about)->toPlainText().split(u'\n'); });
     QCOMPARE(shown, HelpLines.first(18) + QStringList{"Upraveno."});
 }
 
@@ -266,67 +229,64 @@ void AboutWindowTest::editsOutliveTheShowing()
 // control that had it, so the user can go on from the keyboard.
 void AboutWindowTest::keyboardRoundTrip()
 {
-    auto *draw = control<QPushButton>(*form, "Button1");
-    draw->setFocus();
-    QTest::keyClick(draw, Qt::Key_Alt, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), form->menuBar());
+    auto *drawButton = control<QPushButton>(form(), "Button1");
+    drawButton->setFocus();
+    QTest::keyClick(drawButton, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), form().menuBar());
+    // The last item of the menu bar, "O programu".
+    QMenuBar *menuBar = form().menuBar();
+    for (qsizetype i = 1; i < menuBar->actions().size(); ++i)
+        QTest::keyClick(menuBar, Qt::Key_Right);
+    QCOMPARE(menuBar->activeAction(), menuBar->actions().constLast());
 
     bool opened = false;
-    QTimer::singleShot(0, about.get(), [&] {
-        opened = QTest::qWaitForWindowActive(about.get());
-        QTest::keyClick(memo(), Qt::Key_Escape);
-        if (about->isVisible())
+    QTimer::singleShot(0, &form(), [&] {
+        auto *about = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+        opened = about && shownAndActive(about);
+        if (opened)
+            QTest::keyClick(memo(*about), Qt::Key_Escape);
+        if (about && about->isVisible())
             about->reject();
     });
-    QTest::keyClick(form->menuBar(), Qt::Key_Return);
+    QTest::keyClick(form().menuBar(), Qt::Key_Return);
     QVERIFY(opened);
-    QVERIFY(!about->isVisible());
-    QCOMPARE(form->focusWidget(), draw);
+    QVERIFY(!aboutWindow()->isVisible());
+    QCOMPARE(form().focusWidget(), drawButton);
 }
 
 // While the about window is open, a click on "Kreslení" does nothing; afterwards it draws.
 void AboutWindowTest::mainWindowTakesNoInputMeanwhile()
 {
-    auto *draw = control<QPushButton>(*form, "Button1");
-    const QPoint onDraw = draw->mapTo(form.get(), draw->rect().center());
-    auto *area = control<PlotImage>(*form, "obrazek");
+    auto *drawButton = control<QPushButton>(form(), "Button1");
+    const QPoint onDraw = drawButton->mapTo(&form(), drawButton->rect().center());
 
     QWidget *modal = nullptr;
     bool drawnMeanwhile = true;
-    showAbout([&] {
+    withAboutWindow([&](TForm2 &about) {
         modal = QApplication::activeModalWidget();
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onDraw);
-        drawnMeanwhile = !area->image().isNull();
+        QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onDraw);
+        drawnMeanwhile = !picture().image().isNull();
+        QCOMPARE(modal, &about);
     });
-    QCOMPARE(modal, about.get());
+    QVERIFY(modal);
     QVERIFY(!drawnMeanwhile);
 
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onDraw);
-    QVERIFY(!area->image().isNull());
+    QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onDraw);
+    QVERIFY(!picture().image().isNull());
 }
 
-// Started as the program starts it, with no about window handed over, the main window builds
-// one at the first "O programu" and shows that same window every time after.
+// The main window builds the about window at the first "O programu", not at start-up, and
+// shows that same window every time after.
 void AboutWindowTest::builtAtTheFirstShowing()
 {
-    TForm1 main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(!aboutWindow());
     QList<QWidget *> shown;
-    for (int showing = 0; showing < 2; ++showing) {
-        QTimer::singleShot(0, &main, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            shown << modal;
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-        });
-        main.menuBar()->actions().at(0)->trigger();
-    }
+    for (int showing = 0; showing < 2; ++showing)
+        withAboutWindow([&](TForm2 &about) { shown << &about; });
     QCOMPARE(shown.size(), 2);
-    QVERIFY(qobject_cast<TForm2 *>(shown[0]));
     QCOMPARE(shown[1], shown[0]);
-    QVERIFY(!shown[0]->isVisible());
+    QCOMPARE(aboutWindow(), shown[0]);
 }
 
-QTEST_MAIN(AboutWindowTest)
+KRIVKOMER_TEST_MAIN(AboutWindowTest)
 #include "AboutWindowTest.moc"

@@ -4,9 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-
 #include <QAccessible>
 #include <QMenuBar>
 #include <QPushButton>
@@ -48,13 +45,11 @@ const QString FirstGraph = "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1.
 
 // The main window as a screen reader sees it, through the same accessibility interfaces that
 // Qt hands to the desktop's accessibility bus.
-class AccessibilityTest : public QObject
+class AccessibilityTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void controlNames_data();
     void controlNames();
     void menuItem();
@@ -71,21 +66,7 @@ private:
     // Runs steps: "Edit1=2" types a text into a field (whatever it held), "Button2" clicks a
     // button. Message boxes are answered with Enter; returns how many there were.
     int run(const QStringList &steps);
-
-    std::unique_ptr<TForm1> form;
 };
-
-void AccessibilityTest::init()
-{
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
-
-void AccessibilityTest::cleanup()
-{
-    form.reset();
-}
 
 int AccessibilityTest::run(const QStringList &steps)
 {
@@ -93,7 +74,7 @@ int AccessibilityTest::run(const QStringList &steps)
     for (const QString &step : steps) {
         const qsizetype equals = step.indexOf(u'=');
         if (equals >= 0) {
-            auto *field = control<QLineEdit>(*form, step.first(equals));
+            auto *field = control<QLineEdit>(form(), step.first(equals));
             field->selectAll();
             if (field->isReadOnly())
                 qFatal("Step %s: the field is locked", qPrintable(step));
@@ -101,8 +82,8 @@ int AccessibilityTest::run(const QStringList &steps)
             QTest::keyClicks(field, step.sliced(equals + 1));
             continue;
         }
-        BoxWatcher watcher(form.get(), pressKey(Qt::Key_Return));
-        QTest::mouseClick(control<QPushButton>(*form, step), Qt::LeftButton);
+        BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
+        QTest::mouseClick(control<QPushButton>(form(), step), Qt::LeftButton);
         boxes += watcher.seen.opened ? 1 : 0;
     }
     return boxes;
@@ -143,17 +124,17 @@ void AccessibilityTest::controlNames()
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
 
-    QAccessibleInterface *face = accessible(testing::control(*form, control));
+    QAccessibleInterface *face = accessible(testing::control(form(), control));
     QCOMPARE(face->text(QAccessible::Name), name);
     QCOMPARE(face->role(), role);
     // Reachable from the window, as a screen reader walks the tree.
-    QVERIFY(accessible(form.get())->indexOfChild(face) >= 0 ||
-            accessible(form->centralWidget())->indexOfChild(face) >= 0);
+    QVERIFY(accessible(&form())->indexOfChild(face) >= 0 ||
+            accessible(form().centralWidget())->indexOfChild(face) >= 0);
 }
 
 void AccessibilityTest::menuItem()
 {
-    QAccessibleInterface *menuBar = accessible(form->menuBar());
+    QAccessibleInterface *menuBar = accessible(form().menuBar());
     QCOMPARE(menuBar->childCount(), 1);
     QAccessibleInterface *item = menuBar->child(0);
     QCOMPARE(item->role(), QAccessible::MenuItem);
@@ -179,9 +160,9 @@ void AccessibilityTest::readOnlyLimits()
     QFETCH(bool, limitsReadOnly);
 
     run(steps);
-    QVERIFY(!accessible(control(*form, "Edit1"))->state().readOnly);
+    QVERIFY(!accessible(control(form(), "Edit1"))->state().readOnly);
     for (const QString &name : FieldNames.sliced(1)) {
-        const QAccessible::State state = accessible(control(*form, name))->state();
+        const QAccessible::State state = accessible(control(form(), name))->state();
         QVERIFY2(state.readOnly == limitsReadOnly, qPrintable(name));
         QVERIFY2(state.editable, qPrintable(name));
     }
@@ -209,14 +190,14 @@ void AccessibilityTest::lockedLimitsRefuseAssistiveEditing()
 
     run({"Button1", "Button2"});
     for (const QString &name : FieldNames.sliced(1)) {
-        auto *field = control<QLineEdit>(*form, name);
+        auto *field = control<QLineEdit>(form(), name);
         const QString before = field->text();
         edit(*accessible(field));
         QCOMPARE(field->text(), before);
     }
     // Unlocked again after Mazání, the same edit goes through.
     run({"Button4", "Edit4=-3"});
-    auto *xmin = control<QLineEdit>(*form, "Edit4");
+    auto *xmin = control<QLineEdit>(form(), "Edit4");
     edit(*accessible(xmin));
     QVERIFY(xmin->text() != QStringLiteral("-3"));
 }
@@ -273,11 +254,11 @@ void AccessibilityTest::pictureDescription()
     QFETCH(QString, description);
 
     QCOMPARE(run(steps), rejected);
-    QAccessibleInterface *picture = accessible(control(*form, "obrazek"));
-    QCOMPARE(picture->text(QAccessible::Description), description);
-    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Graf"));
+    QAccessibleInterface *face = accessible(&picture());
+    QCOMPARE(face->text(QAccessible::Description), description);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Graf"));
     // A picture, not a control the user cannot reach: nothing is greyed out.
-    QVERIFY(!picture->state().disabled);
+    QVERIFY(!face->state().disabled);
 }
 
 void AccessibilityTest::messageBoxes_data()
@@ -304,7 +285,7 @@ void AccessibilityTest::messageBoxes()
     QString value;
     QStringList heard;
     run(steps.first(steps.size() - 1));
-    BoxWatcher watcher(form.get(), [&](QMessageBox &box) {
+    BoxWatcher watcher(&form(), [&](QMessageBox &box) {
         QAccessibleInterface *face = accessible(&box);
         role = face->role();
         name = face->text(QAccessible::Name);
@@ -312,7 +293,7 @@ void AccessibilityTest::messageBoxes()
         heard = spokenTexts(box);
         box.button(box.button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)->click();
     });
-    QTest::mouseClick(control<QPushButton>(*form, steps.last()), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form(), steps.last()), Qt::LeftButton);
 
     QVERIFY(watcher.seen.opened);
     QCOMPARE(role, QAccessible::AlertMessage);
@@ -322,5 +303,5 @@ void AccessibilityTest::messageBoxes()
         QVERIFY2(heard.contains(expected), qPrintable(heard.join(" | ")));
 }
 
-QTEST_MAIN(AccessibilityTest)
+KRIVKOMER_TEST_MAIN(AccessibilityTest)
 #include "AccessibilityTest.moc"

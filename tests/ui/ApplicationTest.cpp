@@ -4,10 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/Application.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-
 #include <QMessageBox>
 
 #include <memory>
@@ -65,11 +61,6 @@ void ApplicationTest::qtSpeaksCzech()
     QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Vybrat vše"));
 }
 
-int main(int argc, char *argv[])
-{
-    Application application(argc, argv);
-    ApplicationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KRIVKOMER_TEST_MAIN(ApplicationTest)
 
 #include "ApplicationTest.moc"

@@ -4,10 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-
 #include <QPushButton>
 
 using namespace testing;
@@ -38,7 +34,7 @@ void requestClose(TForm1 &form, Route route)
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Answer)
 
-class CloseConfirmationTest : public QObject
+class CloseConfirmationTest : public MainWindowTest
 {
     Q_OBJECT
 
@@ -83,23 +79,18 @@ void CloseConfirmationTest::closeRequest()
     QFETCH(Answer, answer);
     QFETCH(bool, closes);
 
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton); // a picture
-    setFields(form, {"2", "-2", "2", "-5", "5"});
-    auto *area = control<PlotImage>(form, "obrazek");
-    const QImage picture = area->image();
-    QVERIFY(!picture.isNull());
+    const QImage before = draw({"1.5", "-3", "3", "-10", "10"});
+    QVERIFY(!before.isNull());
+    setFields(form(), {"2", "-2", "2", "-5", "5"});
 
-    BoxWatcher watcher(&form, answer);
-    requestClose(form, route);
+    BoxWatcher watcher(&form(), answer);
+    requestClose(form(), route);
 
     QVERIFY(watcher.seen.opened);
     QCOMPARE(watcher.seen.caption, QStringLiteral("Confirm"));
     QCOMPARE(watcher.seen.text, QStringLiteral("Opravdu chcete skončit?"));
     // The question mark, drawn for the screen's own pixels rather than enlarged from a bitmap.
-    const qreal scale = form.devicePixelRatio();
+    const qreal scale = form().devicePixelRatio();
     QCOMPARE(watcher.seen.iconPixmap.devicePixelRatio(), scale);
     QCOMPARE(watcher.seen.iconPixmap.size(), QSize(32, 32) * scale);
     QCOMPARE(watcher.seen.iconPixmap.toImage(),
@@ -109,33 +100,29 @@ void CloseConfirmationTest::closeRequest()
     QCOMPARE(watcher.seen.escapeButton, QStringLiteral("&No"));
     QVERIFY(watcher.seen.centredOnScreen);
 
-    QCOMPARE(form.isVisible(), !closes);
+    QCOMPARE(form().isVisible(), !closes);
     if (!closes) {
-        QCOMPARE(fieldTexts(form), (QStringList{"2", "-2", "2", "-5", "5"}));
-        QCOMPARE(area->image(), picture);
-        QVERIFY(area->isVisible());
+        QCOMPARE(fieldTexts(form()), (QStringList{"2", "-2", "2", "-5", "5"}));
+        QCOMPARE(picture().image(), before);
+        QVERIFY(picture().isVisible());
     }
 }
 
-// With the about window created and hidden, a confirmed close ends the event loop, and with
-// it the program, with status 0.
+// With the about window built and hidden again, a confirmed close ends the event loop, and
+// with it the program, with status 0.
 void CloseConfirmationTest::confirmedCloseEndsTheProgram()
 {
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-    TForm1 form;
-    TForm2 about;
-    form.setAboutWindow(&about);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    withAboutWindow([](TForm2 &) {});
 
-    BoxWatcher watcher(&form, pressKey(Qt::Key_Return));
-    QTimer::singleShot(0, &form, [&] { requestClose(form, Route::KonecButton); });
+    BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
+    QTimer::singleShot(0, &form(), [&] { requestClose(form(), Route::KonecButton); });
     // Only if the loop fails to end: a way out with a status the test refuses.
-    QTimer::singleShot(20000, &form, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(20000, &form(), [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(watcher.seen.opened);
-    QVERIFY(!about.isVisible());
+    QVERIFY(!aboutWindow()->isVisible());
 }
 
-QTEST_MAIN(CloseConfirmationTest)
+KRIVKOMER_TEST_MAIN(CloseConfirmationTest)
 #include "CloseConfirmationTest.moc"

@@ -4,9 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -38,13 +35,11 @@ bool anyPixelIn(const QImage &image, const QRect &rect, QRgb color)
 } // namespace
 
 // "Kreslení" pressed in the real window, and the pixels of the picture it leaves.
-class DrawingTest : public QObject
+class DrawingTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void pixels_data();
     void pixels();
     void colourSequence();
@@ -53,38 +48,16 @@ private slots:
     void drawShowsOnScreen();
 
 private:
-    QImage draw(const QStringList &texts);
     QImage screenShotOfArea() const;
-
-    std::unique_ptr<TForm1> form;
-    PlotImage *area = nullptr;
 };
-
-void DrawingTest::init()
-{
-    form = std::make_unique<TForm1>();
-    area = control<PlotImage>(*form, "obrazek");
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
-
-void DrawingTest::cleanup()
-{
-    form.reset();
-}
-
-QImage DrawingTest::draw(const QStringList &texts)
-{
-    setFields(*form, texts);
-    QTest::mouseClick(control<QPushButton>(*form, "Button1"), Qt::LeftButton);
-    return area->image();
-}
 
 QImage DrawingTest::screenShotOfArea() const
 {
-    const QPoint topLeft = area->mapTo(form.get(), QPoint(0, 0));
-    return form->screen()
-        ->grabWindow(form->winId(), topLeft.x(), topLeft.y(), area->width(), area->height())
+    const QPoint topLeft = picture().mapTo(&form(), QPoint(0, 0));
+    return form()
+        .screen()
+        ->grabWindow(form().winId(), topLeft.x(), topLeft.y(), picture().width(),
+                     picture().height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -127,7 +100,7 @@ void DrawingTest::pixels()
 
     const QImage image = draw(texts);
     QCOMPARE(image.size(), QSize(649, 441));
-    QVERIFY(area->isVisible());
+    QVERIFY(picture().isVisible());
     for (QPoint pixel : painted)
         QVERIFY2(image.pixel(pixel) == Black,
                  qPrintable(QString("(%1, %2) is not black").arg(pixel.x()).arg(pixel.y())));
@@ -178,7 +151,7 @@ void DrawingTest::labelsInWindowTextOnlyOnTheFirstDraw()
     palette.setColor(QPalette::WindowText, QColor(blue));
     QApplication::setPalette(palette);
     const auto restorePalette = qScopeGuard([] { QApplication::setPalette(QPalette()); });
-    form.reset();
+    cleanup();
     init(); // a window of that palette
 
     // Ink of the Xmin label "-3" and of the "0" at the origin: their text is smoothed, so
@@ -212,14 +185,14 @@ void DrawingTest::labelsInWindowTextOnlyOnTheFirstDraw()
 void DrawingTest::drawShowsOnScreen()
 {
     const QImage before = screenShotOfArea();
-    const QRgb windowColour = form->palette().color(QPalette::Window).rgb();
+    const QRgb windowColour = form().palette().color(QPalette::Window).rgb();
     QCOMPARE(before.pixel(0, 0), windowColour);
     QCOMPARE(before.pixel(324, 221), windowColour);
     QCOMPARE(before.pixel(648, 440), windowColour);
 
-    const QImage picture = draw(StartUpTexts).convertToFormat(QImage::Format_RGB32);
-    QTRY_COMPARE(screenShotOfArea(), picture);
+    const QImage drawn = draw(StartUpTexts).convertToFormat(QImage::Format_RGB32);
+    QTRY_COMPARE(screenShotOfArea(), drawn);
 }
 
-QTEST_MAIN(DrawingTest)
+KRIVKOMER_TEST_MAIN(DrawingTest)
 #include "DrawingTest.moc"

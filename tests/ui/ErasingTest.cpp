@@ -4,9 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-
 #include <QPushButton>
 
 using namespace testing;
@@ -45,36 +42,22 @@ QPoint onXAxis(const QImage &picture)
 
 // "Mazání" in the real window. Runs twice: as it is, and on a screen scaled by
 // QT_SCALE_FACTOR, where the picture has more pixels than the window has logical ones.
-class ErasingTest : public QObject
+class ErasingTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void erase_data();
     void erase();
     void erasedAreaShowsTheWindow();
     void drawRightAfterEraseIsRejected();
 
 private:
-    void press(const char *button) const
-    {
-        QTest::mouseClick(control<QPushButton>(*form, button), Qt::LeftButton);
-    }
-    QImage draw(const QStringList &texts) const
-    {
-        setFields(*form, texts);
-        press("Button1");
-        return area->image();
-    }
     void checkErasedState() const;
 
     // The picture of a single draw of StartUpTexts in a window of its own.
     QImage singleGraph;
-    std::unique_ptr<TForm1> form;
-    PlotImage *area = nullptr;
 };
 
 void ErasingTest::initTestCase()
@@ -88,30 +71,17 @@ void ErasingTest::initTestCase()
     QVERIFY(!singleGraph.isNull());
 }
 
-void ErasingTest::init()
-{
-    form = std::make_unique<TForm1>();
-    area = control<PlotImage>(*form, "obrazek");
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void ErasingTest::cleanup()
-{
-    form.reset();
-}
-
 // White and hidden, all five fields empty and open, the focus in Edit1.
 void ErasingTest::checkErasedState() const
 {
-    QVERIFY(!area->isVisible());
-    const QImage picture = area->image();
-    QCOMPARE(picture.size(), singleGraph.size());
-    QVERIFY(allWhite(picture));
-    QCOMPARE(fieldTexts(*form), QStringList(5, ""));
+    QVERIFY(!picture().isVisible());
+    const QImage erased = picture().image();
+    QCOMPARE(erased.size(), singleGraph.size());
+    QVERIFY(allWhite(erased));
+    QCOMPARE(fieldTexts(form()), QStringList(5, ""));
     for (const QString &name : FieldNames)
-        QVERIFY2(!control<QLineEdit>(*form, name)->isReadOnly(), qPrintable(name));
-    QCOMPARE(form->focusWidget(), control<QLineEdit>(*form, "Edit1"));
+        QVERIFY2(!control<QLineEdit>(form(), name)->isReadOnly(), qPrintable(name));
+    QCOMPARE(form().focusWidget(), control<QLineEdit>(form(), "Edit1"));
 }
 
 void ErasingTest::erase_data()
@@ -145,17 +115,17 @@ void ErasingTest::erase()
     if (newInputFirst)
         press("Button2");
     if (windowSize.isValid()) {
-        form->resize(windowSize);
-        QTRY_COMPARE(form->size(), windowSize);
+        form().resize(windowSize);
+        QTRY_COMPARE(form().size(), windowSize);
     }
 
     press("Button4");
     checkErasedState();
 
-    const QImage picture = draw(StartUpTexts);
-    QVERIFY(area->isVisible());
-    QCOMPARE(inkOf(picture), inkOf(singleGraph));
-    QCOMPARE(picture.pixel(onXAxis(picture)), nextColour);
+    const QImage next = draw(StartUpTexts);
+    QVERIFY(picture().isVisible());
+    QCOMPARE(inkOf(next), inkOf(singleGraph));
+    QCOMPARE(next.pixel(onXAxis(next)), nextColour);
 }
 
 // Hidden, the area shows the window's colour, as before the first draw.
@@ -163,12 +133,13 @@ void ErasingTest::erasedAreaShowsTheWindow()
 {
     draw(StartUpTexts);
     press("Button4");
-    const QRgb windowColour = form->palette().color(QPalette::Window).rgb();
-    const QPoint topLeft = area->mapTo(form.get(), QPoint(0, 0));
-    const QSize size = area->QWidget::size();
+    const QRgb windowColour = form().palette().color(QPalette::Window).rgb();
+    const QPoint topLeft = picture().mapTo(&form(), QPoint(0, 0));
+    const QSize size = picture().QWidget::size();
     auto shownAt = [&](QPoint at) {
-        return form->screen()
-            ->grabWindow(form->winId(), at.x(), at.y(), 1, 1)
+        return form()
+            .screen()
+            ->grabWindow(form().winId(), at.x(), at.y(), 1, 1)
             .toImage()
             .pixel(0, 0);
     };
@@ -177,7 +148,7 @@ void ErasingTest::erasedAreaShowsTheWindow()
     for (QPoint point : {QPoint(0, 0), QPoint(size.width() / 2, size.height() / 2),
                          QPoint(size.width() - 1, size.height() - 1)}) {
         const QPoint at = topLeft + point;
-        if (!form->screen()->geometry().contains(form->mapToGlobal(at)))
+        if (!form().screen()->geometry().contains(form().mapToGlobal(at)))
             continue;
         QTRY_COMPARE(shownAt(at), windowColour);
         ++seen;
@@ -191,12 +162,12 @@ void ErasingTest::drawRightAfterEraseIsRejected()
     draw(StartUpTexts);
     press("Button4");
 
-    BoxWatcher watcher(form.get(), pressKey(Qt::Key_Return));
+    BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
     press("Button1");
     QVERIFY(watcher.seen.opened);
     QCOMPARE(watcher.seen.text, QStringLiteral("Chybně zadaný údaj a"));
     checkErasedState();
 }
 
-QTEST_MAIN(ErasingTest)
+KRIVKOMER_TEST_MAIN(ErasingTest)
 #include "ErasingTest.moc"

@@ -4,7 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/Application.h"
 #include "ui/ErrorHandler.h"
 
 #include <QTest>
@@ -127,11 +126,6 @@ void ErrorHandlerTest::faultOutsideACommand()
     QTRY_VERIFY(delivered);
 }
 
-int main(int argc, char *argv[])
-{
-    Application application(argc, argv);
-    ErrorHandlerTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+KRIVKOMER_TEST_MAIN(ErrorHandlerTest)
 
 #include "ErrorHandlerTest.moc"

@@ -4,10 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -46,13 +42,11 @@ const EnterKey EnterKeys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
 Q_DECLARE_METATYPE(Done)
 
 // The keys users of the Linux desktops press: Enter on a focused button, F10 for the menu.
-class KeyboardTest : public QObject
+class KeyboardTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void enterInAFieldDoesNothing_data();
@@ -64,27 +58,9 @@ private slots:
     void enterPressesKonecOfTheAboutWindow();
 
 private:
-    QMenuBar *menuBar() const { return form->menuBar(); }
-    QAction *aboutItem() const { return menuBar()->actions().at(0); }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
+    QMenuBar *menuBar() const { return form().menuBar(); }
+    QAction *aboutItem() const { return menuBar()->actions().constLast(); }
 };
-
-void KeyboardTest::init()
-{
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    form->setAboutWindow(about.get());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void KeyboardTest::cleanup()
-{
-    form.reset();
-    about.reset();
-}
 
 void KeyboardTest::enterPressesTheFocusedButton_data()
 {
@@ -134,17 +110,17 @@ void KeyboardTest::enterPressesTheFocusedButton()
     std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
     for (const QString &name : ButtonNames)
         clicks[name] =
-            std::make_unique<QSignalSpy>(control<QPushButton>(*form, name), &QPushButton::clicked);
-    auto *focused = control<QPushButton>(*form, button);
+            std::make_unique<QSignalSpy>(control<QPushButton>(form(), name), &QPushButton::clicked);
+    auto *focused = control<QPushButton>(form(), button);
     focused->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), focused);
 
-    BoxWatcher watcher(form.get(), clickButton(QMessageBox::No));
+    BoxWatcher watcher(&form(), clickButton(QMessageBox::No));
     QTest::keyClick(focused, key, modifiers);
 
     for (const QString &name : ButtonNames)
         QCOMPARE(clicks[name]->count(), name == button ? 1 : 0);
-    QVERIFY(done(*form));
+    QVERIFY(done(form()));
     QCOMPARE(watcher.seen.opened, asks);
     if (asks)
         QCOMPARE(watcher.seen.caption, QStringLiteral("Confirm"));
@@ -168,20 +144,20 @@ void KeyboardTest::enterInAFieldDoesNothing()
 
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (const QString &name : ButtonNames)
-        clicks.push_back(
-            std::make_unique<QSignalSpy>(control<QPushButton>(*form, name), &QPushButton::clicked));
-    const QStringList texts = fieldTexts(*form);
-    auto *edit = control<QLineEdit>(*form, field);
+        clicks.push_back(std::make_unique<QSignalSpy>(control<QPushButton>(form(), name),
+                                                      &QPushButton::clicked));
+    const QStringList texts = fieldTexts(form());
+    auto *edit = control<QLineEdit>(form(), field);
     edit->setFocus(Qt::TabFocusReason);
 
-    BoxWatcher watcher(form.get(), clickButton(QMessageBox::No));
+    BoxWatcher watcher(&form(), clickButton(QMessageBox::No));
     QTest::keyClick(edit, key, modifiers);
 
     for (const auto &spy : clicks)
         QCOMPARE(spy->count(), 0);
     QVERIFY(!watcher.seen.opened);
-    QCOMPARE(fieldTexts(*form), texts);
-    QVERIFY(control<PlotImage>(*form, "obrazek")->image().isNull());
+    QCOMPARE(fieldTexts(form()), texts);
+    QVERIFY(control<PlotImage>(form(), "obrazek")->image().isNull());
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
@@ -203,7 +179,7 @@ void KeyboardTest::menuKeyTakesTheMenuBar()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, from);
 
-    QWidget *control = testing::control(*form, from);
+    QWidget *control = testing::control(form(), from);
     control->setFocus(Qt::TabFocusReason);
     QTest::keyClick(control, key, modifiers);
     QCOMPARE(QApplication::focusWidget(), menuBar());
@@ -212,27 +188,29 @@ void KeyboardTest::menuKeyTakesTheMenuBar()
     QTest::keyClick(menuBar(), Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), control);
     QCOMPARE(menuBar()->activeAction(), nullptr);
-    QVERIFY(!about->isVisible());
+    QVERIFY(!aboutWindow());
 }
 
 // F10 and Enter choose "O programu"; once the window is closed, the focus is where it was.
 void KeyboardTest::f10ThenEnterShowsTheAboutWindow()
 {
-    auto *field = control<QLineEdit>(*form, "Edit5");
+    auto *field = control<QLineEdit>(form(), "Edit5");
     field->setFocus(Qt::TabFocusReason);
     QTest::keyClick(field, Qt::Key_F10);
 
     bool opened = false;
-    QTimer::singleShot(0, about.get(), [&] {
-        opened = QTest::qWaitForWindowActive(about.get());
-        QTest::keyClick(about->focusWidget(), Qt::Key_Escape);
-        if (about->isVisible())
+    QTimer::singleShot(0, &form(), [&] {
+        auto *about = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+        opened = about && shownAndActive(about);
+        if (opened)
+            QTest::keyClick(about->focusWidget(), Qt::Key_Escape);
+        if (about && about->isVisible())
             about->reject();
     });
     QTest::keyClick(menuBar(), Qt::Key_Return);
     QVERIFY(opened);
-    QVERIFY(!about->isVisible());
-    QCOMPARE(form->focusWidget(), field);
+    QVERIFY(!aboutWindow()->isVisible());
+    QCOMPARE(form().focusWidget(), field);
     QCOMPARE(menuBar()->activeAction(), nullptr);
 }
 
@@ -250,21 +228,16 @@ void KeyboardTest::enterPressesKonecOfTheAboutWindow()
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     bool closedByTheKey = false;
-    QTimer::singleShot(0, about.get(), [&] {
-        if (QTest::qWaitForWindowActive(about.get())) {
-            QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
-            QWidget *konec = about->focusWidget();
-            if (konec == control<QPushButton>(*about, "Button1")) {
-                QTest::keyClick(konec, key, modifiers);
-                closedByTheKey = !about->isVisible();
-            }
+    withAboutWindow([&](TForm2 &about) {
+        QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+        QWidget *konec = about.focusWidget();
+        if (konec == control<QPushButton>(about, "Button1")) {
+            QTest::keyClick(konec, key, modifiers);
+            closedByTheKey = !about.isVisible();
         }
-        if (about->isVisible())
-            about->reject();
     });
-    aboutItem()->trigger();
     QVERIFY(closedByTheKey);
 }
 
-QTEST_MAIN(KeyboardTest)
+KRIVKOMER_TEST_MAIN(KeyboardTest)
 #include "KeyboardTest.moc"

@@ -4,10 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -18,13 +14,11 @@
 using namespace testing;
 
 // The main window read back from the live widget tree.
-class MainWindowLayoutTest : public QObject
+class MainWindowLayoutTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void controls_data();
     void controls();
     void colours();
@@ -34,26 +28,7 @@ private slots:
     void tabOrder();
     void startState();
     void menu();
-
-private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
 };
-
-void MainWindowLayoutTest::init()
-{
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    form->setAboutWindow(about.get());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void MainWindowLayoutTest::cleanup()
-{
-    form.reset();
-    about.reset();
-}
 
 void MainWindowLayoutTest::controls_data()
 {
@@ -105,11 +80,11 @@ void MainWindowLayoutTest::controls()
     QFETCH(int, pixelHeight);
     QFETCH(bool, bold);
 
-    QWidget *widget = control(*form, name);
+    QWidget *widget = control(form(), name);
     QCOMPARE(widget->metaObject()->className(), kind);
-    QCOMPARE(widget->parentWidget(), form->centralWidget());
+    QCOMPARE(widget->parentWidget(), form().centralWidget());
     QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(widget->isVisibleTo(form.get()));
+    QVERIFY(widget->isVisibleTo(&form()));
     QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(widget->font().pixelSize(), pixelHeight);
     QCOMPARE(widget->font().bold(), bold);
@@ -131,19 +106,20 @@ void MainWindowLayoutTest::controls()
 
 void MainWindowLayoutTest::colours()
 {
-    QCOMPARE(form->palette().color(QPalette::Window),
+    QCOMPARE(form().palette().color(QPalette::Window),
              QApplication::palette("QMenu").color(QPalette::Window));
-    QCOMPARE(form->palette().color(QPalette::WindowText),
+    QCOMPARE(form().palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::WindowText));
 
-    auto *title = control<QLabel>(*form, "Label4");
+    auto *title = control<QLabel>(form(), "Label4");
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(title->palette().color(QPalette::Window), QColor(192, 192, 192));
     QVERIFY(title->autoFillBackground());
     for (const char *name : {"Label1", "Label7"}) {
-        auto *label = control<QLabel>(*form, name);
+        auto *label = control<QLabel>(form(), name);
         QVERIFY(!label->autoFillBackground());
-        QCOMPARE(label->palette().color(QPalette::Window), form->palette().color(QPalette::Window));
+        QCOMPARE(label->palette().color(QPalette::Window),
+                 form().palette().color(QPalette::Window));
     }
 }
 
@@ -151,12 +127,12 @@ void MainWindowLayoutTest::colours()
 void MainWindowLayoutTest::entryFields()
 {
     for (const QString &name : FieldNames) {
-        auto *edit = control<QLineEdit>(*form, name);
+        auto *edit = control<QLineEdit>(form(), name);
         QCOMPARE(edit->maxLength(), INT_MAX);
         QVERIFY(!edit->isReadOnly());
         QCOMPARE(edit->echoMode(), QLineEdit::Normal);
     }
-    auto *edit = control<QLineEdit>(*form, "Edit1");
+    auto *edit = control<QLineEdit>(form(), "Edit1");
     const QString longText(100000, u'9');
     edit->setText(longText);
     QCOMPARE(edit->text(), longText);
@@ -164,35 +140,35 @@ void MainWindowLayoutTest::entryFields()
 
 void MainWindowLayoutTest::window()
 {
-    QCOMPARE(form->windowTitle(), QStringLiteral("Krivkomer"));
-    QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form->font().pixelSize(), 13);
+    QCOMPARE(form().windowTitle(), QStringLiteral("Krivkomer"));
+    QCOMPARE(form().font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form().font().pixelSize(), 13);
     // The outer size counts the frame, which this platform draws two pixels wide.
-    QCOMPARE(form->frameGeometry(), QRect(3, 3, 800, 569));
-    QVERIFY(form->geometry().width() < 800);
+    QCOMPARE(form().frameGeometry(), QRect(3, 3, 800, 569));
+    QVERIFY(form().geometry().width() < 800);
     // Sizeable, with the usual buttons.
-    QVERIFY(form->minimumSize() != form->maximumSize());
-    QVERIFY(form->windowFlags() & Qt::Window);
-    QVERIFY(!(form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(form().minimumSize() != form().maximumSize());
+    QVERIFY(form().windowFlags() & Qt::Window);
+    QVERIFY(!(form().windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
 
     // The positions count from the top of the client area, under the menu bar, and the whole
     // layout, the plotting area included, is in sight.
-    QWidget *client = form->centralWidget();
-    QCOMPARE(client->geometry().top(), form->menuBar()->geometry().bottom() + 1);
+    QWidget *client = form().centralWidget();
+    QCOMPARE(client->geometry().top(), form().menuBar()->geometry().bottom() + 1);
     for (QWidget *child : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(client->rect().contains(child->geometry()), qPrintable(child->objectName()));
 }
 
 void MainWindowLayoutTest::controlsKeepTheirPlacesOnResize()
 {
-    QWidget *client = form->centralWidget();
+    QWidget *client = form().centralWidget();
     const auto children = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QList<QRect> before;
     for (QWidget *child : children)
         before << child->geometry();
     for (QSize size : {QSize(1000, 700), QSize(400, 300)}) {
-        form->resize(size);
-        QTRY_COMPARE(form->size(), size);
+        form().resize(size);
+        QTRY_COMPARE(form().size(), size);
         QList<QRect> after;
         for (QWidget *child : children)
             after << child->geometry();
@@ -223,7 +199,7 @@ void MainWindowLayoutTest::tabOrder()
     // A field reached by Tab offers its whole text for overtyping.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    auto *edit1 = control<QLineEdit>(*form, "Edit1");
+    auto *edit1 = control<QLineEdit>(form(), "Edit1");
     QCOMPARE(QApplication::focusWidget(), edit1);
     QCOMPARE(edit1->selectedText(), edit1->text());
 }
@@ -232,13 +208,13 @@ void MainWindowLayoutTest::tabOrder()
 // holds no picture.
 void MainWindowLayoutTest::startState()
 {
-    auto *edit1 = control<QLineEdit>(*form, "Edit1");
+    auto *edit1 = control<QLineEdit>(form(), "Edit1");
     QCOMPARE(QApplication::focusWidget(), edit1);
     QCOMPARE(edit1->selectedText(), QStringLiteral("1.5"));
     QTest::keyClicks(edit1, "2");
     QCOMPARE(edit1->text(), QStringLiteral("2"));
 
-    auto *area = control<PlotImage>(*form, "obrazek");
+    auto *area = control<PlotImage>(form(), "obrazek");
     QVERIFY(area->image().isNull());
     QVERIFY(!area->isEnabled());
     QCOMPARE(area->focusPolicy(), Qt::NoFocus);
@@ -247,23 +223,19 @@ void MainWindowLayoutTest::startState()
 // One top-level item, no sub-menu; it shows the about window modally.
 void MainWindowLayoutTest::menu()
 {
-    const QList<QAction *> items = form->menuBar()->actions();
+    const QList<QAction *> items = form().menuBar()->actions();
     QCOMPARE(items.size(), 1);
     QCOMPARE(items[0]->objectName(), QStringLiteral("Oprogramu1"));
     QCOMPARE(items[0]->text(), QStringLiteral("O programu"));
     QVERIFY(!items[0]->menu());
 
-    QVERIFY(!about->isVisible());
     bool shownModally = false;
-    QTimer::singleShot(0, about.get(), [&] {
-        shownModally = QApplication::activeModalWidget() == about.get();
-        about->reject();
+    withAboutWindow([&](TForm2 &about) {
+        shownModally = about.isModal() && QApplication::activeModalWidget() == &about;
     });
-    items[0]->trigger();
     QVERIFY(shownModally);
-    QVERIFY(!about->isVisible());
-    QVERIFY(form->isVisible());
+    QVERIFY(form().isVisible());
 }
 
-QTEST_MAIN(MainWindowLayoutTest)
+KRIVKOMER_TEST_MAIN(MainWindowLayoutTest)
 #include "MainWindowLayoutTest.moc"

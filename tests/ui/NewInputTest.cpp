@@ -4,9 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-
 #include <QPushButton>
 
 using namespace testing;
@@ -26,13 +23,12 @@ QRgb backgroundOf(QLineEdit *field)
 } // namespace
 
 // "Nové zadání": a new base over the same axes, which stay locked until the next draw.
-class NewInputTest : public QObject
+class NewInputTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void fieldStates_data();
     void fieldStates();
     void lockedFieldsTakeNoTyping();
@@ -40,38 +36,25 @@ private slots:
     void nextDrawUnlocks();
 
 private:
-    void press(const char *button) const
+    bool locked(const QString &name) const
     {
-        QTest::mouseClick(control<QPushButton>(*form, button), Qt::LeftButton);
+        return control<QLineEdit>(form(), name)->isReadOnly();
     }
-    bool locked(const QString &name) const { return control<QLineEdit>(*form, name)->isReadOnly(); }
     // Locked fields wear the window's colour, editable ones the white of an entry field.
     void checkLook(const QString &name) const
     {
-        const QPalette colours = form->palette();
+        const QPalette colours = form().palette();
         const QRgb expected = colours.color(locked(name) ? QPalette::Window : QPalette::Base).rgb();
-        QCOMPARE(backgroundOf(control<QLineEdit>(*form, name)), expected);
+        QCOMPARE(backgroundOf(control<QLineEdit>(form(), name)), expected);
     }
-
-    std::unique_ptr<TForm1> form;
-    PlotImage *area = nullptr;
 };
 
+// Every test starts from a graph on the picture.
 void NewInputTest::init()
 {
-    form = std::make_unique<TForm1>();
-    area = control<PlotImage>(*form, "obrazek");
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QVERIFY(form->palette().color(QPalette::Window) != form->palette().color(QPalette::Base));
-    setFields(*form, QStringList{"2"} + Limits);
-    press("Button1");
-    QVERIFY(!area->image().isNull());
-}
-
-void NewInputTest::cleanup()
-{
-    form.reset();
+    MainWindowTest::init();
+    QVERIFY(form().palette().color(QPalette::Window) != form().palette().color(QPalette::Base));
+    QVERIFY(!draw(QStringList{"2"} + Limits).isNull());
 }
 
 void NewInputTest::fieldStates_data()
@@ -91,8 +74,8 @@ void NewInputTest::fieldStates()
     QFETCH(int, presses);
     QFETCH(bool, byKeyboard);
 
-    const QImage picture = area->image();
-    auto *edit1 = control<QLineEdit>(*form, "Edit1");
+    const QImage before = picture().image();
+    auto *edit1 = control<QLineEdit>(form(), "Edit1");
     for (int i = 0; i < presses; ++i) {
         if (byKeyboard) {
             edit1->setFocus();
@@ -105,7 +88,7 @@ void NewInputTest::fieldStates()
         }
     }
 
-    QCOMPARE(fieldTexts(*form), QStringList{""} + Limits);
+    QCOMPARE(fieldTexts(form()), QStringList{""} + Limits);
     QVERIFY(!edit1->isReadOnly());
     for (const QString &name : LimitNames)
         QVERIFY2(locked(name), qPrintable(name));
@@ -115,8 +98,8 @@ void NewInputTest::fieldStates()
     QTest::keyClicks(edit1, "3");
     QCOMPARE(edit1->text(), QStringLiteral("3"));
 
-    QCOMPARE(area->image(), picture);
-    QVERIFY(area->isVisible());
+    QCOMPARE(picture().image(), before);
+    QVERIFY(picture().isVisible());
 }
 
 // Keys that would change an editable field leave a locked one as it is.
@@ -124,7 +107,7 @@ void NewInputTest::lockedFieldsTakeNoTyping()
 {
     press("Button2");
     for (const QString &name : LimitNames) {
-        auto *field = control<QLineEdit>(*form, name);
+        auto *field = control<QLineEdit>(form(), name);
         const QString text = field->text();
         field->setFocus();
         QTest::keyClicks(field, "7");
@@ -156,11 +139,11 @@ void NewInputTest::nextDrawUnlocks()
     QFETCH(QStringList, limits);
     QFETCH(QString, message);
 
-    setFields(*form, QStringList{"2"} + limits);
+    setFields(form(), QStringList{"2"} + limits);
     press("Button2");
-    control<QLineEdit>(*form, "Edit1")->setText(a);
+    control<QLineEdit>(form(), "Edit1")->setText(a);
 
-    BoxWatcher watcher(form.get(), pressKey(Qt::Key_Return));
+    BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
     press("Button1");
     QCOMPARE(watcher.seen.opened, !message.isEmpty());
     QCOMPARE(watcher.seen.text, message);
@@ -169,11 +152,11 @@ void NewInputTest::nextDrawUnlocks()
         QVERIFY2(!locked(name), qPrintable(name));
         checkLook(name);
     }
-    auto *edit4 = control<QLineEdit>(*form, "Edit4");
+    auto *edit4 = control<QLineEdit>(form(), "Edit4");
     edit4->selectAll();
     QTest::keyClicks(edit4, "-1");
     QCOMPARE(edit4->text(), QStringLiteral("-1"));
 }
 
-QTEST_MAIN(NewInputTest)
+KRIVKOMER_TEST_MAIN(NewInputTest)
 #include "NewInputTest.moc"

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 #include <stdexcept>
@@ -41,17 +42,27 @@ using OpenBox = std::function<void(TForm1 &)>;
 Q_DECLARE_METATYPE(OpenBox)
 
 // Qt's own texts in Czech; the program's own texts, in the message boxes too, as they were.
+// Runs in a plain application object, which starts with Qt's English texts; each test installs
+// what it needs and leaves none behind.
 class QtTranslationTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // First, while no translation is installed yet.
+    void cleanup();
     void missingFileLeavesQtEnglish();
     void contextMenusAreCzech();
     void messageBoxesKeepTheirTexts_data();
     void messageBoxesKeepTheirTexts();
 };
+
+void QtTranslationTest::cleanup()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 void QtTranslationTest::missingFileLeavesQtEnglish()
 {
@@ -105,7 +116,7 @@ void QtTranslationTest::messageBoxesKeepTheirTexts()
     QFETCH(QString, text);
     QFETCH(QStringList, buttons);
 
-    // Czech by now, from the test before.
+    QVERIFY(installCzechQtTranslation());
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Zpět"));
     TForm1 form;
     form.show();

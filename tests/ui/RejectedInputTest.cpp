@@ -4,15 +4,12 @@
 
 #include "WindowTesting.h"
 
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-
 #include <QPushButton>
 
 using namespace testing;
 
 // Bad input through the real window: the plain message box, and the focus moved before it.
-class RejectedInputTest : public QObject
+class RejectedInputTest : public MainWindowTest
 {
     Q_OBJECT
 
@@ -56,16 +53,13 @@ void RejectedInputTest::rejected()
     QFETCH(QString, message);
     QFETCH(QString, focus);
 
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    setFields(form, texts);
+    setFields(form(), texts);
     // As New input leaves them: the draw command unlocks them whatever comes of it.
     for (const QString &name : FieldNames.sliced(1))
-        control<QLineEdit>(form, name)->setReadOnly(true);
+        control<QLineEdit>(form(), name)->setReadOnly(true);
 
-    BoxWatcher watcher(&form, pressKey(Qt::Key_Return));
-    QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton);
+    BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
+    press("Button1");
 
     QVERIFY(watcher.seen.opened);
     QCOMPARE(watcher.seen.text, message);
@@ -79,11 +73,11 @@ void RejectedInputTest::rejected()
     // The field that took the focus offers its text for correction; nothing else changed.
     if (auto *field = qobject_cast<QLineEdit *>(watcher.seen.focusBehind.data()))
         QCOMPARE(field->selectedText(), field->text());
-    QCOMPARE(fieldTexts(form), texts);
+    QCOMPARE(fieldTexts(form()), texts);
     for (const QString &name : FieldNames)
-        QVERIFY(!control<QLineEdit>(form, name)->isReadOnly());
-    QVERIFY(control<PlotImage>(form, "obrazek")->image().isNull());
+        QVERIFY(!control<QLineEdit>(form(), name)->isReadOnly());
+    QVERIFY(picture().image().isNull());
 }
 
-QTEST_MAIN(RejectedInputTest)
+KRIVKOMER_TEST_MAIN(RejectedInputTest)
 #include "RejectedInputTest.moc"

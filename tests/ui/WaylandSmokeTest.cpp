@@ -4,10 +4,6 @@
 
 #include "WindowTesting.h"
 
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-
 #include <QAccessible>
 #include <QLabel>
 #include <QMenuBar>
@@ -26,30 +22,18 @@ const QRgb Red = qRgb(255, 0, 0);
 // same window, texts and picture, and the close confirmation, the modal about window and the
 // message boxes all work. Run by run_under_weston.sh inside a headless weston. Wayland lets no
 // client place its windows, so where they open is the compositor's and is not checked here.
-class WaylandSmokeTest : public QObject
+class WaylandSmokeTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void window();
     void drawNewInputAndErase();
     void rejectedInput();
     void aboutWindowIsModal();
     void closeAnsweredNo();
     void closeAnsweredYesEndsTheProgram();
-
-private:
-    void press(const char *button) const
-    {
-        QTest::mouseClick(control<QPushButton>(*form, button), Qt::LeftButton);
-    }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
-    PlotImage *area = nullptr;
 };
 
 void WaylandSmokeTest::initTestCase()
@@ -57,122 +41,100 @@ void WaylandSmokeTest::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
 }
 
-void WaylandSmokeTest::init()
-{
-    form = std::make_unique<TForm1>();
-    about = std::make_unique<TForm2>();
-    form->setAboutWindow(about.get());
-    area = control<PlotImage>(*form, "obrazek");
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-}
-
-void WaylandSmokeTest::cleanup()
-{
-    form.reset();
-    about.reset();
-}
-
 // The window comes up whole: its caption, its texts, every control inside the client area,
 // the picture not yet there.
 void WaylandSmokeTest::window()
 {
-    QCOMPARE(form->windowTitle(), QStringLiteral("Krivkomer"));
-    QCOMPARE(control<QPushButton>(*form, "Button1")->text(), QStringLiteral("Kreslení"));
-    QCOMPARE(control<QLabel>(*form, "Label1")->text(), QStringLiteral("Zadejte a"));
-    QCOMPARE(form->menuBar()->actions().at(0)->text(), QStringLiteral("O programu"));
-    QCOMPARE(fieldTexts(*form), (QStringList{"1.5", "-3", "3", "-10", "10"}));
-    const QWidget *client = form->centralWidget();
+    QCOMPARE(form().windowTitle(), QStringLiteral("Krivkomer"));
+    QCOMPARE(control<QPushButton>(form(), "Button1")->text(), QStringLiteral("Kreslení"));
+    QCOMPARE(control<QLabel>(form(), "Label1")->text(), QStringLiteral("Zadejte a"));
+    QCOMPARE(form().menuBar()->actions().constLast()->text(), QStringLiteral("O programu"));
+    QCOMPARE(fieldTexts(form()), (QStringList{"1.5", "-3", "3", "-10", "10"}));
+    const QWidget *client = form().centralWidget();
     for (const QWidget *child : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(client->rect().contains(child->geometry()), qPrintable(child->objectName()));
-    QVERIFY(area->image().isNull());
+    QVERIFY(picture().image().isNull());
 }
 
 void WaylandSmokeTest::drawNewInputAndErase()
 {
-    setFields(*form, {"2", "-3", "3", "-10", "10"});
-    press("Button1");
-    QVERIFY(area->isVisible());
-    QImage picture = area->image();
-    QCOMPARE(picture.pixel(100, 221), Black); // the x axis
-    QCOMPARE(picture.pixel(432, 177), Black); // 2^x at x = 1
+    QImage shown = draw({"2", "-3", "3", "-10", "10"});
+    QVERIFY(picture().isVisible());
+    QCOMPARE(shown.pixel(100, 221), Black); // the x axis
+    QCOMPARE(shown.pixel(432, 177), Black); // 2^x at x = 1
 
     press("Button2");
     for (const QString &name : FieldNames.sliced(1))
-        QVERIFY2(control<QLineEdit>(*form, name)->isReadOnly(), qPrintable(name));
-    QTest::keyClicks(control<QLineEdit>(*form, "Edit1"), "3");
+        QVERIFY2(control<QLineEdit>(form(), name)->isReadOnly(), qPrintable(name));
+    QTest::keyClicks(control<QLineEdit>(form(), "Edit1"), "3");
     press("Button1");
-    picture = area->image();
-    QCOMPARE(picture.pixel(100, 221), Red);
-    QCOMPARE(picture.pixel(432, 155), Red);   // 3^x at x = 1
-    QCOMPARE(picture.pixel(432, 177), Black); // the first curve is still there
-    QCOMPARE(QAccessible::queryAccessibleInterface(area)->text(QAccessible::Description),
+    shown = picture().image();
+    QCOMPARE(shown.pixel(100, 221), Red);
+    QCOMPARE(shown.pixel(432, 155), Red);   // 3^x at x = 1
+    QCOMPARE(shown.pixel(432, 177), Black); // the first curve is still there
+    QCOMPARE(QAccessible::queryAccessibleInterface(&picture())->text(QAccessible::Description),
              QStringLiteral("Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 2, černá. "
                             "Graf 2: a = 3, červená."));
 
     press("Button4");
-    QVERIFY(!area->isVisible());
-    QCOMPARE(fieldTexts(*form), QStringList(5));
+    QVERIFY(!picture().isVisible());
+    QCOMPARE(fieldTexts(form()), QStringList(5));
 }
 
 void WaylandSmokeTest::rejectedInput()
 {
-    setFields(*form, {"1,5", "-3", "3", "-10", "10"});
-    BoxWatcher watcher(form.get(), pressKey(Qt::Key_Return));
+    setFields(form(), {"1,5", "-3", "3", "-10", "10"});
+    BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
     press("Button1");
     QVERIFY(watcher.seen.opened);
     QCOMPARE(watcher.seen.text, QStringLiteral("Chybně zadaný údaj a"));
     QCOMPARE(watcher.seen.buttons, QStringList{"OK"});
-    QVERIFY(area->image().isNull());
+    QVERIFY(picture().image().isNull());
 }
 
 // "O programu" shows the about window modally: while it is up, a click on "Kreslení" does
 // nothing; Esc closes it.
 void WaylandSmokeTest::aboutWindowIsModal()
 {
-    auto *draw = control<QPushButton>(*form, "Button1");
-    const QPoint onDraw = draw->mapTo(form.get(), draw->rect().center());
+    auto *drawButton = control<QPushButton>(form(), "Button1");
+    const QPoint onDraw = drawButton->mapTo(&form(), drawButton->rect().center());
     QWidget *modal = nullptr;
     bool drawnMeanwhile = true;
-    QTimer::singleShot(0, about.get(), [&] {
-        if (QTest::qWaitForWindowExposed(about.get())) {
-            modal = QApplication::activeModalWidget();
-            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onDraw);
-            drawnMeanwhile = !area->image().isNull();
-            QTest::keyClick(about->focusWidget() ? about->focusWidget() : about.get(),
-                            Qt::Key_Escape);
-        }
-        if (about->isVisible())
-            about->reject();
+    bool closedByEsc = false;
+    withAboutWindow([&](TForm2 &about) {
+        modal = QApplication::activeModalWidget();
+        QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onDraw);
+        drawnMeanwhile = !picture().image().isNull();
+        QTest::keyClick(about.focusWidget() ? about.focusWidget() : &about, Qt::Key_Escape);
+        closedByEsc = !about.isVisible();
     });
-    form->menuBar()->actions().at(0)->trigger();
 
-    QCOMPARE(modal, about.get());
+    QCOMPARE(modal, aboutWindow());
     QVERIFY(!drawnMeanwhile);
-    QVERIFY(!about->isVisible());
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onDraw);
-    QVERIFY(!area->image().isNull());
+    QVERIFY(closedByEsc);
+    QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onDraw);
+    QVERIFY(!picture().image().isNull());
 }
 
 void WaylandSmokeTest::closeAnsweredNo()
 {
-    BoxWatcher watcher(form.get(), clickButton(QMessageBox::No));
+    BoxWatcher watcher(&form(), clickButton(QMessageBox::No));
     press("Button3");
     QVERIFY(watcher.seen.opened);
     QCOMPARE(watcher.seen.text, QStringLiteral("Opravdu chcete skončit?"));
-    QVERIFY(form->isVisible());
+    QVERIFY(form().isVisible());
 }
 
 void WaylandSmokeTest::closeAnsweredYesEndsTheProgram()
 {
-    BoxWatcher watcher(form.get(), pressKey(Qt::Key_Return));
-    QTimer::singleShot(0, form.get(), [&] { press("Button3"); });
+    BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
+    QTimer::singleShot(0, &form(), [&] { press("Button3"); });
     // Only if the loop fails to end: a way out with a status the test refuses.
-    QTimer::singleShot(20000, form.get(), [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(20000, &form(), [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(watcher.seen.opened);
-    QVERIFY(!form->isVisible());
+    QVERIFY(!form().isVisible());
 }
 
-QTEST_MAIN(WaylandSmokeTest)
+KRIVKOMER_TEST_MAIN(WaylandSmokeTest)
 #include "WaylandSmokeTest.moc"

@@ -4,11 +4,17 @@
 
 #pragma once
 
+#include "ui/Application.h"
+#include "ui/PlotImage.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -19,9 +25,24 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 // Helpers for driving the real windows from Qt Test: controls by the names the form gives
-// them, and modal boxes answered from inside their own loops.
+// them, the main window as the user meets it, and modal boxes answered from inside their own
+// loops.
+
+// A test program of the windows, run in the program's own application object, so that the
+// windows meet what start-up gives them: the icon, Qt's texts in Czech, the accessibility.
+#define KRIVKOMER_TEST_MAIN(TestObject)                                                            \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        Application application(argc, argv);                                                       \
+        application.setAttribute(Qt::AA_Use96Dpi, true);                                           \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
 namespace testing {
 
 template<typename Widget = QWidget>
@@ -50,6 +71,79 @@ inline QStringList fieldTexts(const QWidget &window)
         texts << control<QLineEdit>(window, name)->text();
     return texts;
 }
+
+// The about window, found as the user finds it: a window of its own, once "O programu" has
+// built it.
+inline TForm2 *aboutWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *about = qobject_cast<TForm2 *>(window))
+            return about;
+    return nullptr;
+}
+
+// A window shown as the user meets it: on the screen, and active where the window system lets a
+// program ask for that (a Wayland compositor hands out the activation as it sees fit).
+inline bool shownAndActive(QWidget *window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    return QGuiApplication::platformName() == QLatin1String("wayland") ||
+           QTest::qWaitForWindowActive(window);
+}
+
+// A test of the main window: the window is built afresh for every test function, shown and
+// active as at start-up, and gone after it.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    void init()
+    {
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        QVERIFY(shownAndActive(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+protected:
+    TForm1 &form() const { return *m_form; }
+    PlotImage &picture() const { return *control<PlotImage>(*m_form, "obrazek"); }
+    // A click on one of the window's buttons, "Button1" to "Button4".
+    void press(const char *button) const
+    {
+        QTest::mouseClick(control<QPushButton>(*m_form, button), Qt::LeftButton);
+    }
+    // The five texts typed in, "Kreslení" pressed: the picture after.
+    QImage draw(const QStringList &texts) const
+    {
+        setFields(*m_form, texts);
+        press("Button1");
+        return picture().image();
+    }
+    // Chooses "O programu", runs `whileOpen` inside the about window's modal loop, and returns
+    // once the window has closed; closes it if `whileOpen` did not, so that a failure cannot
+    // hang the test.
+    void withAboutWindow(const std::function<void(TForm2 &)> &whileOpen) const
+    {
+        bool ran = false;
+        QTimer::singleShot(0, m_form.get(), [&] {
+            auto *about = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
+            if (about && shownAndActive(about))
+                whileOpen(*about);
+            ran = true;
+            if (about && about->isVisible())
+                about->reject();
+        });
+        m_form->menuBar()->actions().constLast()->trigger();
+        QVERIFY2(ran, "the about window did not open");
+        QVERIFY(aboutWindow() && !aboutWindow()->isVisible());
+    }
+
+private:
+    std::unique_ptr<TForm1> m_form;
+};
 
 // A picture of the source tree's data/ folder, read from there rather than from the program's
 // resources, to show that the program carries the very same.

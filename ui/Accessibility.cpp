@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Accessibility.h"
+
+#include "PlotImage.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// To a screen reader the plotting area is a picture, told by its name and description. It
+// takes no mouse input, but that leaves nothing unavailable to the user: it is not said to be
+// greyed.
+class AccessiblePlotImage : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePlotImage(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Graphic)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled = false;
+        return state;
+    }
+};
+
+QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String(PlotImage::staticMetaObject.className()))
+        return new AccessiblePlotImage(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(accessibleInterface);
+}

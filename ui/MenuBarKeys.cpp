@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MenuBarKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QShortcut>
+
+MenuBarKeys::MenuBarKeys(QMainWindow &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == &m_window && now != m_window.menuBar())
+            m_lastFocused = now;
+    });
+    connect(new QShortcut(Qt::Key_F10, &window), &QShortcut::activated, this,
+            &MenuBarKeys::takeMenuBar);
+    window.menuBar()->installEventFilter(this);
+}
+
+void MenuBarKeys::giveFocusBack()
+{
+    if (m_window.focusWidget() == m_window.menuBar() && m_lastFocused)
+        m_lastFocused->setFocus(Qt::MenuBarFocusReason);
+}
+
+// What Alt does, with no public way to ask the menu bar for it.
+void MenuBarKeys::takeMenuBar()
+{
+    QMenuBar *menuBar = m_window.menuBar();
+    if (menuBar->actions().isEmpty())
+        return;
+    menuBar->setFocus(Qt::MenuBarFocusReason);
+    menuBar->setActiveAction(menuBar->actions().constFirst());
+}
+
+bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_lastFocused) {
+        static_cast<QMenuBar *>(watched)->setActiveAction(nullptr);
+        m_lastFocused->setFocus(Qt::MenuBarFocusReason);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QMainWindow;
+class QWidget;
+
+// The menu bar from the keyboard, as on the GNOME and KDE desktops: F10 takes it as Alt does,
+// with its first item lit so that Enter chooses it; Esc leaves it for the control that had the
+// focus, which Qt does itself only after Alt.
+class MenuBarKeys : public QObject
+{
+public:
+    explicit MenuBarKeys(QMainWindow &window);
+
+    // For a command chosen from the menu bar once its dialog has closed. Chosen from the
+    // keyboard, the item leaves the focus in the menu bar, which hands it back only to a window
+    // that is active again; ours is not yet, as the window system gives the activation back
+    // after the dialog has gone.
+    void giveFocusBack();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void takeMenuBar();
+
+    QMainWindow &m_window;
+    // The control of the window that last had the keyboard focus, the menu bar aside.
+    QPointer<QWidget> m_lastFocused;
+};
