@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "CzechNumbers.h"
+
+#include <string>
+
+namespace plot {
+
+// One graph's value y = a^x in one row of the value table.
+struct TableCell
+{
+    enum class Kind {
+        Empty,   // x lies outside the graph's own x range
+        NoValue, // 0^x for x < 0, which is infinite: the curve has no point there
+        Number,
+    };
+
+    Kind kind = Kind::Empty;
+    ScaledValue value; // for a Number
+    // A Number within the graph's own [Ymin, Ymax], the limits themselves included; the
+    // window greys the others and tells a screen reader that they lie off the picture.
+    bool insideYRange = false;
+
+    // What the cell shows, and a screen reader reads: nothing, "–" (U+2013), or shownValue.
+    std::string shownText() const;
+    // What the clipboard gets: nothing for an empty cell, so that a spreadsheet leaves the
+    // cell empty too; "–" for no value, which a spreadsheet keeps as text rather than read as
+    // zero; copiedNumber for a Number.
+    std::string copiedText() const;
+};
+
+} // namespace plot
