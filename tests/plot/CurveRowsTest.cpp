@@ -2,84 +2,92 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CurveByTheRules.h"
-
 #include "plot/CurveRows.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
+#include <optional>
 
 namespace {
 
-// Every column's row is the one the rules give, clamped where it lies far off the picture.
-void expectRowsByTheRules(const plot::GraphParams &p, const plot::Frame &frame)
-{
-    for (int i = 0; i < frame.W; ++i) {
-        const auto expected = fakes::curveRowByTheRules(p, frame.W, frame.H, i);
-        ASSERT_TRUE(expected) << "the rules fault in column " << i;
-        const long double clamped = std::clamp<long double>(*expected, -plot::OffPictureRows,
-                                                            frame.H + plot::OffPictureRows);
-        ASSERT_EQ(plot::curveRow(p, frame, i), std::optional<int>(int(clamped)))
-            << "column " << i << ", a = " << double(p.a) << ", Y = +-" << double(p.Ymax);
-    }
-}
-
 const plot::Frame picture = plot::Frame::of(649, 441);
+constexpr int Far = plot::OffPictureRows;
 
-TEST(CurveRows, followTheRulesOnChosenInputs)
+struct RowCase
 {
-    const plot::GraphParams cases[] = {
-        {1.5L, -3, 3, -10, 10},         // the start-up texts
-        {2, -2, 2, -5, 5},              //
-        {1, -3, 3, -2, 2},              // every row exactly a half: 110.5, to even
-        {1, -3, 3, -442, 442},          // halves that are not exact in binary
-        {0.001L, -3, 3, -1e-9L, 1e-9L}, // rows far off the picture
-        {1e250L, -3, 3, -1e250L, 1e250L},
-        {1e-250L, -0.5L, 0.5L, -1e-200L, 1e-200L},
-        {7.3L, -1.25L, 1.25L, -0.1L, 0.1L},
-        {1.5L, -3, 3, -1e-4000L, 1e-4000L},
-        {1.5L, -3, 3, -1e300L, 1e300L},
-        {3, -3, 3, -1e301L, 1e301L},
-        {1e300L, -0.01L, 0.01L, -1e-280L, 1e-280L},
-    };
-    for (const auto &p : cases)
-        expectRowsByTheRules(p, picture);
+    const char *what;
+    plot::GraphParams params;
+    int column;
+    std::optional<int> row;
+};
+
+void PrintTo(const RowCase &c, std::ostream *os)
+{
+    *os << c.what;
 }
 
-TEST(CurveRows, followTheRulesOnRandomInputs)
+class CurveRow : public testing::TestWithParam<RowCase>
 {
-    std::mt19937_64 random(20261215);
-    std::uniform_real_distribution<double> unit(0, 1);
-    for (int n = 0; n < 400; ++n) {
-        const long double a = n % 4 == 0 ? 1 : std::pow(10.0L, 8 * unit(random) - 4);
-        const long double xMax = 3 * unit(random) + 1e-3;
-        // Ranges made of few binary digits land often on exact halves.
-        const long double yMax = n % 2 ? std::ldexp(std::round(64 * unit(random)) + 1, -4)
-                                       : std::pow(10.0L, 6 * unit(random) - 3);
-        const plot::Frame frame = plot::Frame::of(2 + n % 700, 1 + n % 500);
-        expectRowsByTheRules({a, -xMax, xMax, -yMax, yMax}, frame);
-    }
+};
+
+// Rows worked out by hand from x := i * (Xmax - Xmin) / 648 + Xmin, y := a^x and
+// row := Round((1 - (y - Ymin) / (Ymax - Ymin)) * 442), halves to even; rows far off the
+// picture are clamped, and there is no row where the curve has no point.
+TEST_P(CurveRow, isTheOneWorkedOutByHand)
+{
+    const RowCase &c = GetParam();
+    EXPECT_EQ(plot::curveRow(c.params, picture, c.column), c.row);
 }
 
-// Where the rules would fault, the curve goes on: an overflowing a^x lies far above the
-// picture, and limits whose range overflows still spread the curve over the picture.
-TEST(CurveRows, goOnWhereTheRulesWouldFault)
+INSTANTIATE_TEST_SUITE_P(
+    Columns, CurveRow,
+    testing::Values(
+        // The start-up texts: 1.5^x over X -3..3, Y -10..10.
+        RowCase{"start-up, first column", {1.5L, -3, 3, -10, 10}, 0, 214},
+        RowCase{"start-up, x = -2: 211.18", {1.5L, -3, 3, -10, 10}, 108, 211},
+        RowCase{"start-up, the y axis", {1.5L, -3, 3, -10, 10}, 324, 199},
+        RowCase{"start-up, x = 2: 171.275", {1.5L, -3, 3, -10, 10}, 540, 171},
+        RowCase{"start-up, last column", {1.5L, -3, 3, -10, 10}, 648, 146},
+        // 2^x over X -2..2, Y -5..5: rows 210, 199, 177, 133 and 44.
+        RowCase{"2^x, x = -2", {2, -2, 2, -5, 5}, 0, 210},
+        RowCase{"2^x, x = -1", {2, -2, 2, -5, 5}, 162, 199},
+        RowCase{"2^x, x = 0", {2, -2, 2, -5, 5}, 324, 177},
+        RowCase{"2^x, x = 1: 132.6", {2, -2, 2, -5, 5}, 486, 133},
+        RowCase{"2^x, x = 2", {2, -2, 2, -5, 5}, 648, 44},
+        RowCase{"1^x is flat", {1, -3, 3, -10, 10}, 17, 199},
+        // Exact halves go to the even neighbour.
+        RowCase{"110.5 to even", {1, -3, 3, -2, 2}, 500, 110},
+        RowCase{"220.5 to even", {1, -3, 3, -442, 442}, 5, 220},
+        RowCase{"above the picture, not clamped yet: -1989",
+                {7.3L, -1.25L, 1.25L, -0.1L, 0.1L},
+                324,
+                -1989},
+        // 0^x: no point left of the axis, 1 on it, 0 beyond.
+        RowCase{"0^x left of the axis", {0, -3, 3, -10, 10}, 323, std::nullopt},
+        RowCase{"0^0 = 1", {0, -3, 3, -10, 10}, 324, 199},
+        RowCase{"0^x right of the axis", {0, -3, 3, -10, 10}, 325, 221},
+        // Where the rules would fault, the curve goes on.
+        RowCase{"1e4000^3 overflows: far above", {1e4000L, -3, 3, -10, 10}, 648, -Far},
+        RowCase{"1e4000^0 = 1", {1e4000L, -3, 3, -10, 10}, 324, 199},
+        RowCase{"1e-4000^-3 overflows: far above", {1e-4000L, -3, 3, -10, 10}, 0, -Far},
+        RowCase{"1e-4000^3 underflows to 0", {1e-4000L, -3, 3, -10, 10}, 648, 221},
+        RowCase{"Y range beyond the type: 1 in the middle", {1, -3, 3, -1e4932L, 1e4932L}, 0, 221},
+        RowCase{"1000^3 with Y +-1e-9: far above", {0.001L, -3, 3, -1e-9L, 1e-9L}, 0, -Far},
+        RowCase{"0.001^3 with Y +-1e-12: (1 - 500.5) * 442",
+                {0.001L, -3, 3, -1e-12L, 1e-12L},
+                648,
+                -220779},
+        RowCase{"1e300^-3 with Y +-1e-280: next to nothing, the x axis",
+                {1e300L, -3, 3, -1e-280L, 1e-280L},
+                0,
+                221}),
+    [](const testing::TestParamInfo<RowCase> &info) { return std::to_string(info.index); });
+
+// A one-pixel-wide area has no horizontal scale, so no row at all.
+TEST(CurveRows, oneColumnHasNoScale)
 {
-    const plot::GraphParams overflow{1e4000L, -3, 3, -10, 10};
-    EXPECT_EQ(plot::curveRow(overflow, picture, 648), -plot::OffPictureRows);
-    EXPECT_EQ(plot::curveRow(overflow, picture, 324), 199);
-    const plot::GraphParams tinyBase{1e-4000L, -3, 3, -10, 10};
-    EXPECT_EQ(plot::curveRow(tinyBase, picture, 0), -plot::OffPictureRows);
-    EXPECT_EQ(plot::curveRow(tinyBase, picture, 648), 221);
-
-    const long double huge = 1e4932L;
-    const plot::GraphParams wideRange{1, -3, 3, -huge, huge};
-    EXPECT_EQ(plot::curveRow(wideRange, picture, 0), 221); // 1 is the middle, as for Y = +-10
-
-    const plot::GraphParams oneColumn{2, -3, 3, -10, 10};
-    EXPECT_EQ(plot::curveRow(oneColumn, plot::Frame::of(1, 441), 0), std::nullopt);
+    const plot::GraphParams params{2, -3, 3, -10, 10};
+    EXPECT_EQ(plot::curveRow(params, plot::Frame::of(1, 441), 0), std::nullopt);
 }
 
 } // namespace

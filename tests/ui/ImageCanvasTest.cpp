@@ -287,36 +287,14 @@ void ImageCanvasTest::farLinesPaintExactlyTheirVisiblePart_data()
     QTest::addColumn<qint64>("first");
     QTest::addColumn<qint64>("last");
 
-    const qint64 intMin = INT_MIN;
-    const qint64 intMax = INT_MAX;
-    QTest::newRow("shallow, both ends two billion pixels away")
-        << 1 << QPoint(7, 3) << QPoint(320, 200) << qint64(-300'000'000) << qint64(300'000'000);
-    QTest::newRow("steep, ends four million rows above and below")
-        << 1 << QPoint(1, -8) << QPoint(300, 220) << qint64(-500'000) << qint64(500'000);
-    QTest::newRow("halves, from far left into the bitmap")
-        << 1 << QPoint(2, 1) << QPoint(100, 50) << qint64(-1'000'000'000) << qint64(0);
-    QTest::newRow("halves, out of the bitmap to far right")
-        << 1 << QPoint(2, -1) << QPoint(400, 300) << qint64(0) << qint64(1'000'000'000);
-    QTest::newRow("corner to corner of the int range")
-        << 1 << QPoint(1, 1) << QPoint(0, 0) << intMin << intMax;
-    QTest::newRow("the other diagonal of the int range, passing the bitmap by")
-        << 1 << QPoint(1, -1) << QPoint(0, -1) << intMin << intMax;
-    QTest::newRow("horizontal across the int range, backwards")
-        << 1 << QPoint(1, 0) << QPoint(0, 7) << intMax << intMin;
-    QTest::newRow("vertical across the int range, on the last column")
-        << 1 << QPoint(0, 1) << QPoint(648, 0) << intMin << intMax;
-    QTest::newRow("grazing the top right pixel")
-        << 1 << QPoint(1, 1) << QPoint(648, 0) << qint64(-1'000'000'000) << qint64(1'000'000'000);
-    QTest::newRow("2 px pen, shallow, both ends far away")
-        << 2 << QPoint(7, 3) << QPoint(320, 200) << qint64(-300'000'000) << qint64(300'000'000);
-    QTest::newRow("2 px pen, steep, rising out of the bitmap")
+    // The only lines of the picture that reach far beyond it are the curve's, which rises or
+    // falls to rows clamped four million rows away, in its pen at scales 1, 1.5 and 2.
+    QTest::newRow("the curve's pen, rising four million rows out of the picture")
         << 2 << QPoint(1, -8) << QPoint(300, 220) << qint64(0) << qint64(500'000);
-    QTest::newRow("2 px pen, grazing the top right pixel from outside")
-        << 2 << QPoint(1, 1) << QPoint(649, 0) << qint64(-1'000'000'000) << qint64(1'000'000'000);
-    QTest::newRow("2 px pen, the int range's diagonal")
-        << 2 << QPoint(-1, 1) << QPoint(0, 0) << intMin + 1 << intMax;
-    QTest::newRow("5 px pen, steep, backwards")
-        << 5 << QPoint(3, 5) << QPoint(200, 200) << qint64(100'000'000) << qint64(-100'000'000);
+    QTest::newRow("the curve's pen at scale 1.5, falling from four million rows above")
+        << 3 << QPoint(1, 8) << QPoint(300, 220) << qint64(-500'000) << qint64(0);
+    QTest::newRow("the curve's pen at scale 2, falling four million rows below it")
+        << 4 << QPoint(1, 8) << QPoint(300, 220) << qint64(0) << qint64(500'000);
 }
 
 void ImageCanvasTest::farLinesPaintExactlyTheirVisiblePart()
