@@ -85,7 +85,8 @@ fuzz:
 	@fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The Google Benchmark programs, built optimised in a tree of their own, each reporting the
-# medians of ten runs; then start-up and draw seen from outside (bench/startup.sh).
+# medians of ten runs; then start-up and draw seen from outside (bench/startup.sh), and the
+# memory on X and under Wayland (bench/memory.sh).
 BENCH_DIR ?= build-bench
 BENCH_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DKRIVKOMER_BENCH=ON -DBUILD_TESTING=OFF \
 	-DKRIVKOMER_WERROR=ON
@@ -100,6 +101,7 @@ bench:
 	  echo "== $$program"; $$program $(BENCH_ARGS) || exit 1; \
 	done
 	@bench/startup.sh $(BENCH_DIR)
+	@bench/memory.sh $(BENCH_DIR)
 
 # The Debian package krivkomer_<version>_amd64.deb in BUILD_DIR, then lintian's verdict on it.
 package: program

@@ -42,8 +42,10 @@ package=(dpkg-dev file lintian)
 xvfb=(xvfb xauth)
 
 # Google Benchmark, and the start-up and the draw seen from outside on an X server of its own,
-# with key events and a session bus as a desktop has one.
-bench=(libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev libxfixes-dev libxtst-dev dbus-daemon)
+# with key events and a session bus as a desktop has one; the memory on X and on a headless
+# Wayland compositor, the draw pressed through AT-SPI (bench/memory.sh).
+bench=(libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev libxfixes-dev libxtst-dev dbus-daemon
+  weston at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 
 # libFuzzer comes with clang, its sanitizer runtime apart.
 fuzz=(clang libclang-rt-14-dev)

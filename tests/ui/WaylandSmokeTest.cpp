@@ -5,6 +5,7 @@
 #include "WindowTesting.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,12 +17,28 @@ namespace {
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb Red = qRgb(255, 0, 0);
 
+// The Mesa drivers mapped into this process.
+QStringList mesaDrivers()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("Cannot read /proc/self/maps");
+    QStringList drivers;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (path.endsWith(QStringLiteral("_dri.so")) && !drivers.contains(path))
+            drivers << path;
+    }
+    return drivers;
+}
+
 } // namespace
 
 // The main window on a Wayland compositor, through Qt's Wayland plugin rather than X11: the
-// same window, texts and picture, and the close confirmation, the modal about window and the
-// message boxes all work. Run by run_under_weston.sh inside a headless weston. Wayland lets no
-// client place its windows, so where they open is the compositor's and is not checked here.
+// same window, texts and picture in the frames Qt draws, and the close confirmation, the modal
+// about window and the message boxes all work. Run by run_under_weston.sh inside a headless weston.
+// Wayland lets no client place its windows, so where they open is the compositor's and is not
+// checked here.
 class WaylandSmokeTest : public MainWindowTest
 {
     Q_OBJECT
@@ -29,6 +46,8 @@ class WaylandSmokeTest : public MainWindowTest
 private slots:
     void initTestCase();
     void window();
+    void framesDrawnByQt();
+    void noOpenGlDriver();
     void drawNewInputAndErase();
     void rejectedInput();
     void aboutWindowIsModal();
@@ -54,6 +73,28 @@ void WaylandSmokeTest::window()
     for (const QWidget *child : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(client->rect().contains(child->geometry()), qPrintable(child->objectName()));
     QVERIFY(picture().image().isNull());
+}
+
+// Weston draws no frames: Qt draws each window's title bar and borders itself, around the
+// client area and taller above it.
+void WaylandSmokeTest::framesDrawnByQt()
+{
+    const QMargins main = form().windowHandle()->frameMargins();
+    QVERIFY2(main.left() > 0 && main.top() > main.left(), qPrintable(QDebug::toString(main)));
+    QMargins dialog;
+    withAboutWindow([&](TForm2 &about) { dialog = about.windowHandle()->frameMargins(); });
+    QVERIFY2(dialog.left() > 0 && dialog.top() > dialog.left(),
+             qPrintable(QDebug::toString(dialog)));
+}
+
+// Nothing here draws with OpenGL, yet Qt 6.4's Wayland plugin starts EGL to learn whether it may
+// draw a frame (QWaylandDisplay::supportsWindowDecoration), which maps Mesa's driver and LLVM,
+// some 50 MB. Qt offers no way around it that keeps the frames; later Qt asks without EGL.
+// Once this passes, drop the expectation: the check then keeps the driver out.
+void WaylandSmokeTest::noOpenGlDriver()
+{
+    QEXPECT_FAIL("", "Qt 6.4 starts EGL for the frames", Continue);
+    QCOMPARE(mesaDrivers(), QStringList());
 }
 
 void WaylandSmokeTest::drawNewInputAndErase()
