@@ -9,13 +9,15 @@
 
 namespace plot {
 
-std::optional<GraphColor> drawCommand(const EntryFields &fields, MessageBox &messageBox,
-                                      PlotArea &area, std::int32_t &GraphCount)
+std::optional<DrawnParams> drawCommand(const EntryFields &fields, MessageBox &messageBox,
+                                       PlotArea &area, std::int32_t &GraphCount)
 {
     const auto params = validateInput(fields, messageBox);
     if (!params)
         return std::nullopt;
-    return renderGraph(*params, fields, area, GraphCount);
+    const std::int32_t colourIndex = GraphCount;
+    renderGraph(*params, fields, area, GraphCount);
+    return DrawnParams{*params, colourIndex};
 }
 
 } // namespace plot

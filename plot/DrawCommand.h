@@ -6,6 +6,7 @@
 
 #include "Colors.h"
 #include "EntryField.h"
+#include "GraphParams.h"
 #include "MessageBox.h"
 #include "PlotArea.h"
 
@@ -14,10 +15,20 @@
 
 namespace plot {
 
-// The "Kreslení" command: validation, and when the input passes, the graph. The colour of the
-// graph drawn, or none when the input was turned down: a caller cannot tell from GraphCount,
-// which stops at its largest value.
-std::optional<GraphColor> drawCommand(const EntryFields &fields, MessageBox &messageBox,
-                                      PlotArea &area, std::int32_t &GraphCount);
+// A graph that a draw put on the picture: its numbers, and the GraphCount that picked its
+// colour.
+struct DrawnParams
+{
+    GraphParams params;
+    std::int32_t colourIndex = 0;
+
+    GraphColor colour() const { return graphColorAndName(colourIndex); }
+};
+
+// The "Kreslení" command: validation, and when the input passes, the graph. What it drew, or
+// nothing when the input was turned down: a caller cannot tell from GraphCount, which stops at
+// its largest value.
+std::optional<DrawnParams> drawCommand(const EntryFields &fields, MessageBox &messageBox,
+                                       PlotArea &area, std::int32_t &GraphCount);
 
 } // namespace plot

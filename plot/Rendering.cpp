@@ -125,19 +125,19 @@ void leaveDrawingState(Canvas &canvas, std::optional<Rgb> graphColor)
 
 } // namespace
 
-GraphColor renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea &area,
-                       std::int32_t &GraphCount)
+void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea &area,
+                 std::int32_t &GraphCount)
 {
     area.setVisible(true);
     Canvas &canvas = area.canvas();
     const Frame frame = Frame::of(area.width(), area.height(), area.scale());
-    std::optional<GraphColor> color;
+    std::optional<Rgb> color;
     try {
         canvas.setFontSize(LabelFontSize);
         drawLabels(canvas, fields, frame);
 
-        color = graphColorAndName(GraphCount);
-        canvas.setPenColor(color->rgb);
+        color = graphColor(GraphCount);
+        canvas.setPenColor(*color);
         if (GraphCount < std::numeric_limits<std::int32_t>::max())
             ++GraphCount;
         canvas.setFontColor(colors::Black);
@@ -157,10 +157,9 @@ GraphColor renderGraph(const GraphParams &params, const EntryFields &fields, Plo
         drawXTicks(canvas, params, frame);
         drawYTicks(canvas, params, frame);
     } catch (...) {
-        leaveDrawingState(canvas, color ? std::optional(color->rgb) : std::nullopt);
+        leaveDrawingState(canvas, color);
         throw;
     }
-    return *color;
 }
 
 } // namespace plot

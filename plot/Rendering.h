@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "Colors.h"
 #include "EntryField.h"
 #include "Frame.h"
 #include "GraphParams.h"
@@ -16,8 +15,8 @@ namespace plot {
 
 // Draws one graph over whatever the area already shows: labels (the limit fields' texts as
 // they stand), axes, the curve a^x and the integer ticks, in the colour GraphCount picks,
-// and advances GraphCount. Returns that colour.
-GraphColor renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea &area,
-                       std::int32_t &GraphCount);
+// and advances GraphCount.
+void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea &area,
+                 std::int32_t &GraphCount);
 
 } // namespace plot

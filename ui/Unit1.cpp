@@ -19,12 +19,11 @@
 
 #include "plot/Colors.h"
 #include "plot/DrawCommand.h"
+#include "plot/PictureDescription.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
-
-#include <algorithm>
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
@@ -108,20 +107,24 @@ void TForm1::Button1Click()
             fieldYMax(*yMax);
         PlainMessageBox messageBox(this);
         PlotImageArea area(*ui->obrazek);
-        const auto colour = plot::drawCommand({fieldA, fieldXMin, fieldXMax, fieldYMin, fieldYMax},
-                                              messageBox, area, GraphCount);
-        if (!colour)
+        const auto drawn = plot::drawCommand({fieldA, fieldXMin, fieldXMax, fieldYMin, fieldYMax},
+                                             messageBox, area, GraphCount);
+        if (!drawn)
             return;
-        PictureDescription::Limits limits;
-        std::ranges::transform(limitFields(), limits.begin(), &QLineEdit::text);
-        pictureDescription.addGraph(a->text(), limits, QString::fromUtf8(colour->czechName));
+        // The texts as the draw read them: the labels show them.
+        const std::string texts[] = {fieldA.text(), fieldXMin.text(), fieldXMax.text(),
+                                     fieldYMin.text(), fieldYMax.text()};
+        pictureRecord.addGraph(drawn->params, drawn->colourIndex,
+                               {texts[0], texts[1], texts[2], texts[3], texts[4]},
+                               area.width() + 1);
         describePicture();
     });
 }
 
 void TForm1::describePicture()
 {
-    ui->obrazek->setAccessibleDescription(pictureDescription.text());
+    ui->obrazek->setAccessibleDescription(
+        QString::fromStdString(plot::describePicture(pictureRecord)));
 }
 
 // New input: the same axes for the next curve, with only a new base.
@@ -155,7 +158,7 @@ void TForm1::Button4Click()
         canvas.FillRect({0, 0, outer.width(), outer.height()});
         ui->obrazek->setVisible(false);
         ui->obrazek->Refresh();
-        pictureDescription.clear();
+        pictureRecord.erase();
         describePicture();
 
         // Unlocked first: a locked field keeps its text.

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "PictureDescription.h"
+#include "plot/PictureRecord.h"
 
 #include <QMainWindow>
 
@@ -57,6 +57,7 @@ private:
     MenuBarKeys *menuBarKeys = nullptr;
     // How many graphs got past validation; picks the colour of the next one.
     std::int32_t GraphCount = 0;
-    // The graphs on the picture, told to a screen reader as the plotting area's description.
-    PictureDescription pictureDescription;
+    // What the picture shows, kept once: its description to a screen reader, its copies and
+    // the value table are made from it.
+    plot::PictureRecord pictureRecord;
 };

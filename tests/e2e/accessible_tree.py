@@ -27,7 +27,7 @@ STEP_TIMEOUT = 20  # seconds any one step may take before the test gives up
 
 EMPTY = "Obrázek je prázdný."
 AXES = "Osa x od -3 do 3, osa y od -10 do 10."
-FIRST = AXES + " Graf 1: a = 1.5, černá."
+FIRST = AXES + " Graf 1: a = 1,5, černá."
 SECOND = FIRST + " Graf 2: a = 2, červená."
 SHOWN_STATES = {
     pyatspi.STATE_EDITABLE: "editable",

@@ -110,6 +110,7 @@ struct Call
     int y = 0;
     std::string text;
     CanvasState state;
+    friend bool operator==(const Call &, const Call &) = default;
 };
 
 class RecordingCanvas : public plot::Canvas

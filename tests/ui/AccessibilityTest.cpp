@@ -39,7 +39,7 @@ QStringList spokenTexts(QMessageBox &box)
 }
 
 const QString Empty = "Obrázek je prázdný.";
-const QString FirstGraph = "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1.5, černá.";
+const QString FirstGraph = "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1,5, černá.";
 
 } // namespace
 
@@ -59,6 +59,7 @@ private slots:
     void lockedLimitsRefuseAssistiveEditing();
     void pictureDescription_data();
     void pictureDescription();
+    void longTextsAreNamedByTheirValues();
     void messageBoxes_data();
     void messageBoxes();
 
@@ -212,7 +213,7 @@ void AccessibilityTest::pictureDescription_data()
     QTest::newRow("first draw") << QStringList{"Button1"} << 0 << FirstGraph;
     QTest::newRow("second draw after Nové zadání, in the next colour")
         << QStringList{"Button1", "Button2", "Edit1=2", "Button1"} << 0
-        << "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1.5, černá. "
+        << "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1,5, černá. "
            "Graf 2: a = 2, červená.";
     QTest::newRow("a rejected draw changes nothing")
         << QStringList{"Button1", "Edit1=1,5", "Button1"} << 1 << FirstGraph;
@@ -227,24 +228,24 @@ void AccessibilityTest::pictureDescription_data()
         << 0 << "Osa x od -2 do 2, osa y od -5 do 5. Graf 1: a = 3, červená.";
     QTest::newRow("the texts as typed")
         << QStringList{"Edit1= 0.50", "Edit4=-3.0", "Edit6=-1e1", "Button1"} << 0
-        << "Osa x od -3.0 do 3, osa y od -1e1 do 10. Graf 1: a = 0.50, černá.";
+        << "Osa x od -3,0 do 3, osa y od -1e1 do 10. Graf 1: a = 0,50, černá.";
     // Typed anew without Mazání, the limits label the picture afresh; the earlier graph keeps
     // the scale it was drawn to.
     QTest::newRow("other limits without Mazání")
         << QStringList{"Button1",  "Edit1=2", "Edit4=-2", "Edit5=2",
                        "Edit6=-5", "Edit7=5", "Button1"}
         << 0
-        << "Osa x od -2 do 2, osa y od -5 do 5. Graf 1: a = 1.5, černá (osa x od -3 do 3, "
+        << "Osa x od -2 do 2, osa y od -5 do 5. Graf 1: a = 1,5, černá (osa x od -3 do 3, "
            "osa y od -10 do 10). Graf 2: a = 2, červená.";
     QTest::newRow("the tenth graph and on in black")
         << QStringList{"Button1", "Button1", "Button1", "Button1", "Button1",
                        "Button1", "Button1", "Button1", "Button1", "Button1"}
         << 0
         << FirstGraph +
-               " Graf 2: a = 1.5, červená. Graf 3: a = 1.5, zelená. Graf 4: a = 1.5, modrá."
-               " Graf 5: a = 1.5, žlutá. Graf 6: a = 1.5, šedá. Graf 7: a = 1.5, fialová."
-               " Graf 8: a = 1.5, tmavě červená. Graf 9: a = 1.5, purpurová."
-               " Graf 10: a = 1.5, černá.";
+               " Graf 2: a = 1,5, červená. Graf 3: a = 1,5, zelená. Graf 4: a = 1,5, modrá."
+               " Graf 5: a = 1,5, žlutá. Graf 6: a = 1,5, šedá. Graf 7: a = 1,5, fialová."
+               " Graf 8: a = 1,5, tmavě červená. Graf 9: a = 1,5, purpurová."
+               " Graf 10: a = 1,5, černá.";
 }
 
 void AccessibilityTest::pictureDescription()
@@ -259,6 +260,19 @@ void AccessibilityTest::pictureDescription()
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Graf"));
     // A picture, not a control the user cannot reach: nothing is greyed out.
     QVERIFY(!face->state().disabled);
+}
+
+// Limits of a hundred thousand characters are named by the numbers they stand for, so the
+// description stays as short as for limits typed by hand.
+void AccessibilityTest::longTextsAreNamedByTheirValues()
+{
+    const QString zeros(99'997, u'0');
+    setFields(form(), {"  " + zeros + "1.5", "-" + zeros + "3", zeros + "3.0",
+                       "-0." + zeros + "1e99999", "1" + zeros + "e-99996"});
+    BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
+    press("Button1");
+    QCOMPARE(watcher.seen.text, QString()); // no box: every field passed
+    QCOMPARE(accessible(&picture())->text(QAccessible::Description), FirstGraph);
 }
 
 void AccessibilityTest::messageBoxes_data()

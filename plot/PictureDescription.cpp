@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PictureDescription.h"
+
+namespace plot {
+namespace {
+
+std::string axes(const DrawnLimits &limits)
+{
+    const auto &l = limits.spoken;
+    return "osa x od " + l[0] + " do " + l[1] + ", osa y od " + l[2] + " do " + l[3];
+}
+
+} // namespace
+
+std::string describePicture(const PictureRecord &record)
+{
+    if (record.isEmpty())
+        return "Obrázek je prázdný.";
+
+    const DrawnLimits &latest = *record.graphs().back().limits;
+    std::string text = "O" + axes(latest).substr(1) + ".";
+    int number = 0;
+    for (const DrawnGraph &graph : record.graphs()) {
+        text += " Graf " + std::to_string(++number) + ": a = " + graph.spokenA + ", ";
+        text += graph.colour().czechName;
+        if (*graph.limits != latest)
+            text += " (" + axes(*graph.limits) + ")";
+        text += '.';
+    }
+    return text;
+}
+
+} // namespace plot

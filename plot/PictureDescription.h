@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "PictureRecord.h"
+
+#include <string>
+
+namespace plot {
+
+// What the picture shows, told in Czech words for a screen reader: the axis limits of the
+// latest draw, whose labels the picture shows, and each graph since the last erase in order,
+// with its base and its colour; a graph drawn to other limits names its own. Every number is
+// named as spokenNumber names it, with a decimal comma, so the description stays short however
+// long the fields' texts are. UTF-8.
+std::string describePicture(const PictureRecord &record);
+
+} // namespace plot
