@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 
+#include "AccessibleLineEdit.h"
 #include "PlotImage.h"
 
 #include <QAccessibleWidget>
@@ -35,7 +36,7 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String(PlotImage::staticMetaObject.className()))
         return new AccessiblePlotImage(widget);
-    return nullptr;
+    return accessibleLineEdit(className, object);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Follows one field's read-only flag: its look, and the text it keeps while locked.
+// Follows one field's read-only flag with its look.
 class FieldLock : public QObject
 {
 public:
@@ -18,10 +18,6 @@ public:
         , m_field(field)
     {
         field.installEventFilter(this);
-        connect(&field, &QLineEdit::textChanged, this, [this] {
-            if (m_field.isReadOnly() && m_field.text() != m_kept)
-                m_field.setText(m_kept);
-        });
         follow();
     }
 
@@ -36,8 +32,6 @@ protected:
 private:
     void follow()
     {
-        if (m_field.isReadOnly())
-            m_kept = m_field.text();
         const QPalette around = m_field.parentWidget()->palette();
         const auto background = m_field.isReadOnly() ? QPalette::Window : QPalette::Base;
         QPalette palette = m_field.palette();
@@ -47,7 +41,6 @@ private:
     }
 
     QLineEdit &m_field;
-    QString m_kept;
 };
 
 } // namespace

@@ -23,9 +23,11 @@ MenuBarKeys::MenuBarKeys(QMainWindow &window)
     window.menuBar()->installEventFilter(this);
 }
 
-void MenuBarKeys::giveFocusBack()
+void MenuBarKeys::leaveMenuBar()
 {
-    if (m_window.focusWidget() == m_window.menuBar() && m_lastFocused)
+    QMenuBar *menuBar = m_window.menuBar();
+    menuBar->setActiveAction(nullptr);
+    if (m_window.focusWidget() == menuBar && m_lastFocused)
         m_lastFocused->setFocus(Qt::MenuBarFocusReason);
 }
 

@@ -18,11 +18,11 @@ class MenuBarKeys : public QObject
 public:
     explicit MenuBarKeys(QMainWindow &window);
 
-    // For a command chosen from the menu bar once its dialog has closed. Chosen from the
-    // keyboard, the item leaves the focus in the menu bar, which hands it back only to a window
-    // that is active again; ours is not yet, as the window system gives the activation back
-    // after the dialog has gone.
-    void giveFocusBack();
+    // For a command chosen from the menu bar, before it opens its dialog. Chosen from the
+    // keyboard, the item would stay lit and keep the focus in the menu bar while the dialog is
+    // up, and a screen reader would announce it again once the dialog has gone; the focus goes
+    // back to the control that had it, where it is when the dialog closes.
+    void leaveMenuBar();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,7 +4,6 @@
 
 #include "Unit1.h"
 
-#include "ErrorHandler.h"
 #include "Icons.h"
 #include "LineEditField.h"
 #include "LockedField.h"
@@ -13,6 +12,7 @@
 #include "PlotImageArea.h"
 #include "ScreenCentredMessageBox.h"
 #include "Unit2.h"
+#include "WindowCommand.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
@@ -101,7 +101,7 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::Button1Click()
 {
-    runCommand([this] {
+    runWindowCommand(*this, [this] {
         const auto [a, xMin, xMax, yMin, yMax] = entryFields();
         LineEditField fieldA(*a), fieldXMin(*xMin), fieldXMax(*xMax), fieldYMin(*yMin),
             fieldYMax(*yMax);
@@ -130,7 +130,7 @@ void TForm1::describePicture()
 // New input: the same axes for the next curve, with only a new base.
 void TForm1::Button2Click()
 {
-    runCommand([this] {
+    runWindowCommand(*this, [this] {
         ui->Edit1->clear();
         for (QLineEdit *limit : limitFields())
             limit->setReadOnly(true);
@@ -140,14 +140,14 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    runCommand([this] { close(); });
+    runWindowCommand(*this, [this] { close(); });
 }
 
 // Erase: a white picture, hidden until the next draw, and all five fields empty and open.
 // The count of graphs stays, so the colours go on from where they stood.
 void TForm1::Button4Click()
 {
-    runCommand([this] {
+    runWindowCommand(*this, [this] {
         plot::Canvas &canvas = ui->obrazek->canvas();
         canvas.setBrushColor(plot::colors::White);
         // The window's outer size, counted in the bitmap's own pixels so that it still covers
@@ -172,10 +172,10 @@ void TForm1::Button4Click()
 
 void TForm1::Oprogramu1Click()
 {
-    runCommand([this] {
+    runWindowCommand(*this, [this] {
+        menuBarKeys->leaveMenuBar();
         if (!Form2)
             Form2 = std::make_unique<TForm2>();
         Form2->exec();
-        menuBarKeys->giveFocusBack();
     });
 }

@@ -62,6 +62,8 @@ private slots:
     void longTextsAreNamedByTheirValues();
     void messageBoxes_data();
     void messageBoxes();
+    void nothingGetsPastTheAboutWindow();
+    void nothingGetsPastAMessageBox();
 
 private:
     // Runs steps: "Edit1=2" types a text into a field (whatever it held), "Button2" clicks a
@@ -165,7 +167,9 @@ void AccessibilityTest::readOnlyLimits()
     for (const QString &name : FieldNames.sliced(1)) {
         const QAccessible::State state = accessible(control(form(), name))->state();
         QVERIFY2(state.readOnly == limitsReadOnly, qPrintable(name));
-        QVERIFY2(state.editable, qPrintable(name));
+        // One or the other: a screen reader says "read-only" of a field it also hears called
+        // editable as if the field took typing.
+        QVERIFY2(state.editable == !limitsReadOnly, qPrintable(name));
     }
 }
 
@@ -315,6 +319,71 @@ void AccessibilityTest::messageBoxes()
     QCOMPARE(value, text);
     for (const QString &expected : spoken)
         QVERIFY2(heard.contains(expected), qPrintable(heard.join(" | ")));
+}
+
+namespace {
+
+// Presses a button through its accessible action, as a screen reader does, and gives the press
+// the time Qt takes to carry it out.
+void pressFromTheBus(QAbstractButton *button)
+{
+    QAccessibleActionInterface *action = accessible(button)->actionInterface();
+    QVERIFY(action);
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(300);
+}
+
+} // namespace
+
+// While the about window is open, the main window takes nothing from the accessibility bus
+// either: its buttons do nothing, its fields keep their texts, carets and selections.
+void AccessibilityTest::nothingGetsPastTheAboutWindow()
+{
+    auto *a = control<QLineEdit>(form(), "Edit1");
+    a->setCursorPosition(1);
+    const QStringList texts = fieldTexts(form());
+    bool stillOpen = false;
+    withAboutWindow([&](TForm2 &about) {
+        for (const char *button : {"Button1", "Button2", "Button4", "Button3"})
+            pressFromTheBus(control<QPushButton>(form(), button));
+        QAccessibleInterface *field = accessible(a);
+        field->setText(QAccessible::Value, "7");
+        field->editableTextInterface()->insertText(0, "1");
+        field->editableTextInterface()->deleteText(0, 1);
+        field->editableTextInterface()->replaceText(0, 1, "9");
+        field->textInterface()->setCursorPosition(3);
+        field->textInterface()->setSelection(0, 0, 2);
+        stillOpen = about.isVisible() && QApplication::activeModalWidget() == &about;
+    });
+    QVERIFY(stillOpen);
+    QVERIFY(picture().image().isNull());
+    QCOMPARE(fieldTexts(form()), texts);
+    QCOMPARE(a->cursorPosition(), 1);
+    QVERIFY(!a->hasSelectedText());
+    QVERIFY(form().isVisible());
+
+    // Closed again, the same press goes through.
+    pressFromTheBus(control<QPushButton>(form(), "Button1"));
+    QVERIFY(!picture().image().isNull());
+}
+
+// A second press of "Kreslení" from the bus while its message box is up opens no second box.
+void AccessibilityTest::nothingGetsPastAMessageBox()
+{
+    setFields(form(), {"x", "-3", "3", "-10", "10"});
+    QWidget *firstBox = nullptr;
+    QWidget *modalAfterPress = nullptr;
+    BoxWatcher watcher(&form(), [&](QMessageBox &box) {
+        firstBox = &box;
+        pressFromTheBus(control<QPushButton>(form(), "Button1"));
+        modalAfterPress = QApplication::activeModalWidget();
+        box.button(QMessageBox::Ok)->click();
+    });
+    press("Button1");
+    QVERIFY(watcher.seen.opened);
+    QCOMPARE(modalAfterPress, firstBox);
+    QTest::qWait(100);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 KRIVKOMER_TEST_MAIN(AccessibilityTest)

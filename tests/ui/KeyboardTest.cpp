@@ -191,7 +191,8 @@ void KeyboardTest::menuKeyTakesTheMenuBar()
     QVERIFY(!aboutWindow());
 }
 
-// F10 and Enter choose "O programu"; once the window is closed, the focus is where it was.
+// F10 and Enter choose "O programu". While the window is up the menu bar no longer shows the
+// item lit nor holds the focus, and once the window is closed the focus is where it was.
 void KeyboardTest::f10ThenEnterShowsTheAboutWindow()
 {
     auto *field = control<QLineEdit>(form(), "Edit5");
@@ -199,9 +200,13 @@ void KeyboardTest::f10ThenEnterShowsTheAboutWindow()
     QTest::keyClick(field, Qt::Key_F10);
 
     bool opened = false;
+    QAction *litMeanwhile = aboutItem();
+    QWidget *focusBehind = nullptr;
     QTimer::singleShot(0, &form(), [&] {
         auto *about = qobject_cast<TForm2 *>(QApplication::activeModalWidget());
         opened = about && shownAndActive(about);
+        litMeanwhile = menuBar()->activeAction();
+        focusBehind = form().focusWidget();
         if (opened)
             QTest::keyClick(about->focusWidget(), Qt::Key_Escape);
         if (about && about->isVisible())
@@ -209,6 +214,8 @@ void KeyboardTest::f10ThenEnterShowsTheAboutWindow()
     });
     QTest::keyClick(menuBar(), Qt::Key_Return);
     QVERIFY(opened);
+    QCOMPARE(litMeanwhile, nullptr);
+    QCOMPARE(focusBehind, field);
     QVERIFY(!aboutWindow()->isVisible());
     QCOMPARE(form().focusWidget(), field);
     QCOMPARE(menuBar()->activeAction(), nullptr);

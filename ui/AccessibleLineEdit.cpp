@@ -1,0 +1,326 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AccessibleLineEdit.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using Unit = std::pair<int, int>; // [start, end) of a piece of the text
+
+bool wholeText(QAccessible::TextBoundaryType type)
+{
+    // A single line is its own line and paragraph.
+    return type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary ||
+           type == QAccessible::NoBoundary;
+}
+
+QTextBoundaryFinder::BoundaryType finderType(QAccessible::TextBoundaryType type)
+{
+    switch (type) {
+    case QAccessible::WordBoundary:
+        return QTextBoundaryFinder::Word;
+    case QAccessible::SentenceBoundary:
+        return QTextBoundaryFinder::Sentence;
+    default:
+        return QTextBoundaryFinder::Grapheme;
+    }
+}
+
+// A word runs from its first character to the start of the next word, the spaces after it
+// included, as assistive tools expect; every other piece from one boundary to the next.
+bool startsAPiece(const QTextBoundaryFinder &finder, QAccessible::TextBoundaryType type)
+{
+    return type != QAccessible::WordBoundary ||
+           finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
+}
+
+// The piece of `text` that holds `offset`; at the very end, the last piece. Each step of the
+// finder moves on, so the walk ends whatever the text.
+Unit pieceAround(const QString &text, int offset, QAccessible::TextBoundaryType type)
+{
+    const int length = int(text.size());
+    if (wholeText(type) || length == 0)
+        return {0, length};
+    offset = std::clamp(offset, 0, length - 1);
+    QTextBoundaryFinder finder(finderType(type), text);
+
+    finder.setPosition(offset);
+    int start = offset;
+    while (start > 0 && !(finder.isAtBoundary() && startsAPiece(finder, type))) {
+        start = int(finder.toPreviousBoundary());
+        if (start < 0)
+            start = 0;
+    }
+    finder.setPosition(offset);
+    int end = offset;
+    do {
+        end = int(finder.toNextBoundary());
+    } while (end > 0 && end < length && !startsAPiece(finder, type));
+    if (end <= offset)
+        end = length;
+    return {start, end};
+}
+
+QString pieceOf(const QString &text, Unit unit, int *startOffset, int *endOffset)
+{
+    *startOffset = unit.first;
+    *endOffset = unit.second;
+    return text.sliced(unit.first, unit.second - unit.first);
+}
+
+QString nothingAt(int offset, int *startOffset, int *endOffset)
+{
+    *startOffset = *endOffset = offset;
+    return {};
+}
+
+} // namespace
+
+AccessibleLineEdit::AccessibleLineEdit(QWidget *widget)
+    : QAccessibleWidget(widget, QAccessible::EditableText)
+{}
+
+QLineEdit *AccessibleLineEdit::lineEdit() const
+{
+    return static_cast<QLineEdit *>(widget());
+}
+
+QString AccessibleLineEdit::shownText() const
+{
+    return lineEdit()->echoMode() == QLineEdit::Normal ? lineEdit()->text()
+                                                       : lineEdit()->displayText();
+}
+
+bool AccessibleLineEdit::takesInput() const
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == widget()->window();
+}
+
+bool AccessibleLineEdit::takesEdits() const
+{
+    return takesInput() && !lineEdit()->isReadOnly();
+}
+
+void *AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibleLineEdit::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Value)
+        return shownText();
+    QString text = QAccessibleWidget::text(type);
+    if (text.isEmpty() && type == QAccessible::Description)
+        text = lineEdit()->placeholderText();
+    return text;
+}
+
+void AccessibleLineEdit::setText(QAccessible::Text type, const QString &text)
+{
+    if (type != QAccessible::Value) {
+        QAccessibleWidget::setText(type, text);
+        return;
+    }
+    if (takesEdits())
+        lineEdit()->setText(text);
+}
+
+QAccessible::State AccessibleLineEdit::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = lineEdit()->isReadOnly();
+    state.editable = !state.readOnly;
+    state.selectableText = true;
+    state.passwordEdit = lineEdit()->echoMode() != QLineEdit::Normal;
+    return state;
+}
+
+void AccessibleLineEdit::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !lineEdit()->hasSelectedText())
+        return;
+    *startOffset = int(lineEdit()->selectionStart());
+    *endOffset = *startOffset + int(lineEdit()->selectionLength());
+}
+
+int AccessibleLineEdit::selectionCount() const
+{
+    return lineEdit()->hasSelectedText() ? 1 : 0;
+}
+
+void AccessibleLineEdit::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleLineEdit::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0 && takesInput())
+        lineEdit()->deselect();
+}
+
+void AccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex != 0 || !takesInput())
+        return;
+    const int length = characterCount();
+    startOffset = std::clamp(startOffset, 0, length);
+    endOffset = std::clamp(endOffset, 0, length);
+    lineEdit()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int AccessibleLineEdit::cursorPosition() const
+{
+    return lineEdit()->cursorPosition();
+}
+
+void AccessibleLineEdit::setCursorPosition(int position)
+{
+    if (takesInput())
+        lineEdit()->setCursorPosition(std::clamp(position, 0, characterCount()));
+}
+
+QString AccessibleLineEdit::text(int startOffset, int endOffset) const
+{
+    const QString shown = shownText();
+    const int length = int(shown.size());
+    if (endOffset < 0 || endOffset > length)
+        endOffset = length; // -1: to the end
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return shown.sliced(startOffset, endOffset - startOffset);
+}
+
+QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int *startOffset, int *endOffset) const
+{
+    const QString shown = shownText();
+    if (offset < 0 || offset > shown.size())
+        return nothingAt(-1, startOffset, endOffset);
+    if (wholeText(boundaryType))
+        return nothingAt(0, startOffset, endOffset);
+    if (boundaryType == QAccessible::CharBoundary && offset == shown.size() && offset > 0)
+        return pieceOf(shown, pieceAround(shown, offset - 1, boundaryType), startOffset, endOffset);
+    const Unit around = pieceAround(shown, offset, boundaryType);
+    if (around.first == 0)
+        return nothingAt(0, startOffset, endOffset);
+    return pieceOf(shown, pieceAround(shown, around.first - 1, boundaryType), startOffset,
+                   endOffset);
+}
+
+QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int *startOffset, int *endOffset) const
+{
+    const QString shown = shownText();
+    const int length = int(shown.size());
+    if (offset < 0 || offset > length)
+        return nothingAt(-1, startOffset, endOffset);
+    if (wholeText(boundaryType) || offset == length)
+        return nothingAt(length, startOffset, endOffset);
+    const Unit around = pieceAround(shown, offset, boundaryType);
+    if (around.second >= length)
+        return nothingAt(length, startOffset, endOffset);
+    return pieceOf(shown, pieceAround(shown, around.second, boundaryType), startOffset, endOffset);
+}
+
+QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int *startOffset, int *endOffset) const
+{
+    const QString shown = shownText();
+    const int length = int(shown.size());
+    if (offset < 0 || offset > length)
+        return nothingAt(-1, startOffset, endOffset);
+    // At the end there is no character, but there is the last word and the line.
+    if (boundaryType == QAccessible::CharBoundary && offset == length)
+        return nothingAt(length, startOffset, endOffset);
+    return pieceOf(shown, pieceAround(shown, offset, boundaryType), startOffset, endOffset);
+}
+
+int AccessibleLineEdit::characterCount() const
+{
+    return int(shownText().size());
+}
+
+// Measured from the caret, which the field knows where it shows, however far it has scrolled.
+QRect AccessibleLineEdit::characterRect(int offset) const
+{
+    const QString shown = shownText();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    const QLineEdit &edit = *lineEdit();
+    const QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QFontMetrics metrics(edit.font());
+    const int caretAt = edit.cursorPosition();
+    const int x =
+        offset >= caretAt
+            ? caret.x() + metrics.horizontalAdvance(shown.sliced(caretAt, offset - caretAt))
+            : caret.x() - metrics.horizontalAdvance(shown.sliced(offset, caretAt - offset));
+    const QRect local(x, caret.y(), metrics.horizontalAdvance(shown.at(offset)), caret.height());
+    return QRect(edit.mapToGlobal(local.topLeft()), local.size());
+}
+
+int AccessibleLineEdit::offsetAtPoint(const QPoint &point) const
+{
+    const QPoint local = lineEdit()->mapFromGlobal(point);
+    if (!lineEdit()->rect().contains(local))
+        return -1;
+    return lineEdit()->cursorPositionAt(local);
+}
+
+void AccessibleLineEdit::scrollToSubstring(int startIndex, int)
+{
+    setCursorPosition(startIndex);
+}
+
+// The field has one look for its whole text: one run of no attributes.
+QString AccessibleLineEdit::attributes(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+void AccessibleLineEdit::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, QString());
+}
+
+void AccessibleLineEdit::insertText(int offset, const QString &text)
+{
+    replaceText(offset, offset, text);
+}
+
+void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    if (!takesEdits())
+        return;
+    QString edited = lineEdit()->text();
+    const int length = int(edited.size());
+    startOffset = std::clamp(startOffset, 0, length);
+    endOffset = std::clamp(endOffset, startOffset, length);
+    edited.replace(startOffset, endOffset - startOffset, text);
+    lineEdit()->setText(edited);
+    lineEdit()->setCursorPosition(startOffset + int(text.size()));
+}
+
+QAccessibleInterface *accessibleLineEdit(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QLineEdit") && object->isWidgetType())
+        return new AccessibleLineEdit(static_cast<QWidget *>(object));
+    return nullptr;
+}
