@@ -49,6 +49,23 @@ lacking=$(comm -23 <(listed depends) <(named_in Depends))
   fail "Recommends is '$(field Recommends)', not scripts/packages/recommends: $(echo $(listed recommends))"
 both=$(comm -12 <(named_in Depends) <(named_in Recommends))
 [ -z "$both" ] || fail "both Depends and Recommends name $(echo $both)"
+# What Qt loads unseen, by the files it opens: the package holding each on this machine, where
+# the build found Qt, must be depended on; only Wayland support may be merely recommended.
+plugins=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins
+while read -r wanted_in file what; do
+  holder=$(dpkg -S "$file" 2>/dev/null | cut -d: -f1 | head -n1)
+  [ -n "$holder" ] || fail "no installed package holds $file, $what"
+  named_in "$wanted_in" | grep -qx "$holder" ||
+    fail "$wanted_in lacks $holder, which holds $file, $what: $(field "$wanted_in")"
+done <<EOF
+Depends $plugins/platforms/libqxcb.so the X11 platform plugin
+Depends /usr/share/qt6/translations/qtbase_cs.qm Qt's own texts in Czech
+Depends $plugins/iconengines/libqsvgicon.so the SVG icon engine that draws the window's icon
+Depends $plugins/imageformats/libqsvg.so the SVG image reader
+Depends /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf Qt's default face
+Depends /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf the face standing in for MS Sans Serif
+Recommends $plugins/platforms/libqwayland-generic.so the Wayland platform plugin
+EOF
 
 # Every file, and nothing else: no library, header or test of the build slips in.
 expected="./usr/bin/Krivkomer -rwxr-xr-x
