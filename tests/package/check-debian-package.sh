@@ -34,6 +34,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = math ] || fail "Section is '$(field Section)'"
 field Maintainer | grep -qE '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer '$(field Maintainer)' is no name and address"
+# The latest entry's trailer: " -- Name <address>  date".
+signer=$(sed -n 's/^ -- \(.*>\)  .*/\1/p' "$data_dir/changelog" | head -n1)
+[ "$(field Maintainer)" = "$signer" ] ||
+  fail "Maintainer '$(field Maintainer)' is not the changelog's latest signer '$signer'"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 2 ] || fail "the description has no text below its synopsis"
 # A list's packages, one a line, sorted; lines starting with # are comments.
 listed() { grep -v '^#' "$lists/$1" | tr -s ' \t' '\n' | grep . | sort; }
