@@ -67,7 +67,7 @@ Depends /usr/share/qt6/translations/qtbase_cs.qm Qt's own texts in Czech
 Depends $plugins/iconengines/libqsvgicon.so the SVG icon engine that draws the window's icon
 Depends $plugins/imageformats/libqsvg.so the SVG image reader
 Depends /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf Qt's default face
-Depends /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf the face standing in for MS Sans Serif
+Depends /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf MS Sans Serif's stand-in
 Recommends $plugins/platforms/libqwayland-generic.so the Wayland platform plugin
 EOF
 
