@@ -46,20 +46,22 @@ listening() {
   # The alarm ends perl with SIGALRM; the shell's note of that goes with perl's stderr.
   { perl -e '
     use strict;
-    use Socket qw(:addrinfo AF_UNIX SOCK_STREAM pack_sockaddr_un);
     alarm 3; # a host that drops the packets would keep us as long as the kernel waits
     for (@ARGV) {
-      my @peers;
       if (/^unix:(.*)$/s) {
+        # AF_UNIX and SOCK_STREAM are 1 on Linux. Loading Socket, which names them, would cost
+        # more than the rest of the check, and a local display is the common case.
         (my $path = $1) =~ s/^@/\0/;
-        @peers = ([AF_UNIX, pack_sockaddr_un($path)]);
-      } elsif (/^tcp:(.*):(\d+)$/s) {
-        my ($error, @found) = getaddrinfo($1, $2, {socktype => SOCK_STREAM});
-        @peers = map { [$_->{family}, $_->{addr}] } @found unless $error;
-      }
-      for my $peer (@peers) {
         my $socket;
-        socket($socket, $peer->[0], SOCK_STREAM, 0) && connect($socket, $peer->[1]) && exit 0;
+        socket($socket, 1, 1, 0) && connect($socket, pack("S", 1) . $path) && exit 0;
+      } elsif (/^tcp:(.*):(\d+)$/s) {
+        require Socket;
+        my ($error, @found) = Socket::getaddrinfo($1, $2, {socktype => Socket::SOCK_STREAM()});
+        for my $peer ($error ? () : @found) {
+          my $socket;
+          socket($socket, $peer->{family}, Socket::SOCK_STREAM(), 0)
+            && connect($socket, $peer->{addr}) && exit 0;
+        }
       }
     }
     exit 1;' "$@"; } 2>/dev/null
