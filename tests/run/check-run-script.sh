@@ -116,15 +116,15 @@ line() {
     "virtual screen with 'make run-xvfb'."
 }
 
-# Runs `$@` in an environment of only PATH and the given variables, keeping stdout, stderr,
-# both in their order, and the status.
+# Runs `$@` in an environment of only PATH and the given variables, keeping its stdout, its
+# stderr and its status.
 run_in() {
   local status=0
   env -i PATH="$PATH" "$@" >"$work/out" 2>"$work/err" || status=$?
   echo "$status" >"$work/status"
 }
 
-# CASE ENV...: the stand-in must have started, with the status it ended with.
+# CASE ENV...: the stand-in must have started, and run.sh ended with its status, 0.
 starts() {
   local case=$1
   shift
@@ -196,9 +196,12 @@ refuses "X, a host that never answers" \
 
 # `make run`: the line is make's last, as make's own error, and make's status is not zero.
 # The stand-in is the build; `-o program` leaves it as it is.
+# Both streams go to one file, in the order a terminal would show them.
 make_run() {
-  (cd "$source_dir" && run_in "$@" make -o program run BUILD_DIR="$work/build")
-  cat "$work/out" "$work/err" >"$work/both"
+  local status=0
+  (cd "$source_dir" && env -i PATH="$PATH" "$@" make -o program run BUILD_DIR="$work/build") \
+    >"$work/both" 2>&1 || status=$?
+  echo "$status" >"$work/status"
 }
 make_refuses() {
   local case=$1 expected
@@ -216,7 +219,7 @@ where its last line should be Makefile:N: *** ${expected%.}.  Stop."
 make_refuses "nothing at :N" "the display named does not answer (DISPLAY=:$none)" DISPLAY=":$none"
 make_refuses "no display" "$no_display"
 make_run DISPLAY=":$x"
-[ "$(cat "$work/status")" = 0 ] && grep -q '^stand-in started (DISPLAY=:' "$work/out" ||
+[ "$(cat "$work/status")" = 0 ] && grep -q '^stand-in started (DISPLAY=:' "$work/both" ||
   fail "make run, X answers: status $(cat "$work/status"); $(cat "$work/both")"
 
 [ "$failures" -eq 0 ] || exit 1
