@@ -33,8 +33,13 @@ program:
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(RUN_CONFIG) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target Krivkomer
 
+# run.sh checks that the program can start. Without a display that answers, its line becomes
+# make's own error (its full stop make's): make then ends with it, non-zero, instead of adding an
+# "Error 1" of its own below it. Make expands a recipe just before running it, so the check
+# comes after the build.
 run: program
-	@scripts/run.sh $(BUILD_DIR)/Krivkomer
+	$(eval run_refusal := $(shell scripts/run.sh --check $(BUILD_DIR)/Krivkomer 2>&1))
+	$(if $(run_refusal),$(error $(run_refusal:.=)))@$(BUILD_DIR)/Krivkomer
 
 # The program on a virtual X server, for a machine without a display.
 run-xvfb: program

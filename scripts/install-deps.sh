@@ -9,58 +9,24 @@
 #   scripts/install-deps.sh [PURPOSE...]   (run, test, package, xvfb, bench, fuzz; none: run test)
 set -euo pipefail
 
-# One list per purpose; a package may stand in several. `make run` asks for `run` alone.
-
-# Building and running the program.
-run=(
-  cmake make g++
-  qt6-base-dev qt6-qpa-plugins
-  # MS Sans Serif's stand-ins, the condensed faces among them
-  fonts-dejavu-core fonts-dejavu-extra
-  # Qt's own texts in Czech, its SVG plugins for the window and question icons, and its
-  # platform plugin for a Wayland session
-  qt6-translations-l10n libqt6svg6 qt6-wayland
+# One list per purpose in scripts/packages/, read as well by the Debian package's build (Depends,
+# Recommends) and its check; a package may stand in several. `make run` asks for `run` alone:
+# building, and what the program needs and welcomes at run time.
+lists=$(dirname "$0")/packages
+declare -A purposes=(
+  [run]="build depends recommends" [test]=test [package]=package [xvfb]=xvfb [bench]=bench
+  [fuzz]=fuzz
 )
-
-# Every test: the formatting, GoogleTest, the real program in Xvfb driven by xdotool and
-# photographed by ImageMagick, the installed tree's desktop entry, and the Debian package
-# (dpkg-shlibdeps and file work out its dependencies). The sanitizers come with g++.
-test=(
-  clang-format libgtest-dev reuse
-  xvfb xauth xdotool imagemagick x11-utils
-  desktop-file-utils
-  dpkg-dev file
-  # the screen-reader and Wayland tests: a session bus with AT-SPI read from outside through
-  # pyatspi, a window manager that hands out the keyboard focus, a headless Wayland compositor
-  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox weston
-)
-
-# The Debian package and its check.
-package=(dpkg-dev file lintian)
-
-# A virtual screen for a machine without a display (`make run-xvfb`).
-xvfb=(xvfb xauth)
-
-# Google Benchmark, and the start-up and the draw seen from outside on an X server of its own,
-# with key events and a session bus as a desktop has one; the memory on X and on a headless
-# Wayland compositor, the draw pressed through AT-SPI (bench/memory.sh).
-bench=(libbenchmark-dev xvfb xauth libx11-dev libxdamage-dev libxfixes-dev libxtst-dev dbus-daemon
-  weston at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
-
-# libFuzzer comes with clang, its sanitizer runtime apart.
-fuzz=(clang libclang-rt-14-dev)
 
 # With no purpose named: what `make test` needs.
 [ $# -gt 0 ] || set -- run test
 wanted=()
 for purpose in "$@"; do
-  case $purpose in
-    run | test | package | xvfb | bench | fuzz) ;;
-    *) echo "$0: no package list for '$purpose'" >&2; exit 2 ;;
-  esac
-  declare -n list=$purpose
-  wanted+=("${list[@]}")
-  unset -n list
+  [ -n "${purposes[$purpose]:-}" ] || { echo "$0: no package list for '$purpose'" >&2; exit 2; }
+  for list in ${purposes[$purpose]}; do
+    # Words, one package each; lines starting with # are comments.
+    mapfile -t -O "${#wanted[@]}" wanted < <(grep -v '^#' "$lists/$list" | tr -s ' \t' '\n' | grep .)
+  done
 done
 
 missing=()

@@ -7,11 +7,13 @@
 # Builds the Debian package from a build tree into a scratch folder, as `make package` does, and
 # checks what a Debian machine would get: exactly the program, its desktop entry, icon, manual
 # page, copyright and changelog, owned by root; a stripped binary with no run path; and the
-# control fields, with the libraries dpkg-shlibdeps found beside what Qt loads unseen.
-#   check-debian-package.sh BUILD_DIR DATA_DIR
+# control fields, with the libraries dpkg-shlibdeps found beside what Qt loads unseen, as the
+# changelog and the package lists in scripts/packages/ have them.
+#   check-debian-package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build_dir=$1
-data_dir=$2
+data_dir=$2/data
+lists=$2/scripts/packages
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -32,15 +34,42 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = math ] || fail "Section is '$(field Section)'"
 field Maintainer | grep -qE '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer '$(field Maintainer)' is no name and address"
+# The latest entry's trailer: " -- Name <address>  date".
+signer=$(sed -n 's/^ -- \(.*>\)  .*/\1/p' "$data_dir/changelog" | head -n1)
+[ "$(field Maintainer)" = "$signer" ] ||
+  fail "Maintainer '$(field Maintainer)' is not the changelog's latest signer '$signer'"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 2 ] || fail "the description has no text below its synopsis"
+# A list's packages, one a line, sorted; lines starting with # are comments.
+listed() { grep -v '^#' "$lists/$1" | tr -s ' \t' '\n' | grep . | sort; }
+# A field's packages, one a line, sorted, without their versions.
+named_in() { field "$1" | tr ',' '\n' | sed 's/^ *//; s/ *(.*//' | grep . | sort; }
 depends=$(field Depends)
-for need in 'libc6 (>=' 'libqt6widgets6 (>=' 'libqt6gui6 (>=' qt6-qpa-plugins fonts-dejavu-core \
-  fonts-dejavu-extra; do
+for need in 'libc6 (>=' 'libqt6widgets6 (>=' 'libqt6gui6 (>='; do
   [[ ", $depends," == *", $need"* ]] || fail "Depends lacks $need: $depends"
 done
-for want in qt6-wayland qt6-translations-l10n libqt6svg6; do
-  [[ ", $(field Recommends)," == *", $want,"* ]] || fail "Recommends lacks $want: $(field Recommends)"
-done
+lacking=$(comm -23 <(listed depends) <(named_in Depends))
+[ -z "$lacking" ] || fail "Depends lacks $(echo $lacking) (scripts/packages/depends): $depends"
+[ "$(named_in Recommends)" = "$(listed recommends)" ] ||
+  fail "Recommends is '$(field Recommends)', not scripts/packages/recommends: $(echo $(listed recommends))"
+both=$(comm -12 <(named_in Depends) <(named_in Recommends))
+[ -z "$both" ] || fail "both Depends and Recommends name $(echo $both)"
+# What Qt loads unseen, by the files it opens: the package holding each on this machine, where
+# the build found Qt, must be depended on; only Wayland support may be merely recommended.
+plugins=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins
+while read -r wanted_in file what; do
+  holder=$(dpkg -S "$file" 2>/dev/null | cut -d: -f1 | head -n1)
+  [ -n "$holder" ] || fail "no installed package holds $file, $what"
+  named_in "$wanted_in" | grep -qx "$holder" ||
+    fail "$wanted_in lacks $holder, which holds $file, $what: $(field "$wanted_in")"
+done <<EOF
+Depends $plugins/platforms/libqxcb.so the X11 platform plugin
+Depends /usr/share/qt6/translations/qtbase_cs.qm Qt's own texts in Czech
+Depends $plugins/iconengines/libqsvgicon.so the SVG icon engine that draws the window's icon
+Depends $plugins/imageformats/libqsvg.so the SVG image reader
+Depends /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf Qt's default face
+Depends /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf MS Sans Serif's stand-in
+Recommends $plugins/platforms/libqwayland-generic.so the Wayland platform plugin
+EOF
 
 # Every file, and nothing else: no library, header or test of the build slips in.
 expected="./usr/bin/Krivkomer -rwxr-xr-x
