@@ -7,7 +7,8 @@
 #include <QMessageBox>
 
 // A message box that opens in the middle of the screen rather than over its parent window,
-// and shows its text as plain text: a "<" in a message is a character, not markup.
+// and shows its text as plain text: a "<" in a message is a character, not markup. Its frame
+// has a close button and nothing else, and a box without an icon has its text in the middle.
 class ScreenCentredMessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -18,4 +19,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    void centreTextWithoutIcon();
 };

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPushButton>
 
 TForm1::TForm1(QWidget *parent)
@@ -93,6 +94,8 @@ bool TForm1::FormCloseQuery()
     const QPixmap question = questionIcon().pixmap(QSize(32, 32), box.devicePixelRatio());
     if (!question.isNull())
         box.setIconPixmap(question);
+    if (auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(QStringLiteral("Otázka"));
     box.setDefaultButton(QMessageBox::Yes);
     // Esc and the box's own close box both answer No.
     box.setEscapeButton(QMessageBox::No);

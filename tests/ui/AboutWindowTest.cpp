@@ -99,6 +99,8 @@ void AboutWindowTest::controls()
     const TForm2 about;
     QWidget *widget = control(about, name);
     QCOMPARE(widget->metaObject()->className(), kind);
+    // Named for a screen reader: the text box has no label, and "Konec" closes only the help.
+    QVERIFY(!widget->accessibleName().isEmpty() || !widget->accessibleDescription().isEmpty());
     QCOMPARE(widget->parentWidget(), &about);
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));

@@ -28,7 +28,8 @@ QStringList spokenTexts(QMessageBox &box)
     QAccessibleInterface *face = accessible(&box);
     for (int i = 0; i < face->childCount(); ++i) {
         QAccessibleInterface *child = face->child(i);
-        if (child->role() == QAccessible::StaticText || child->role() == QAccessible::PushButton)
+        if (child->role() == QAccessible::StaticText || child->role() == QAccessible::PushButton ||
+            child->role() == QAccessible::Graphic)
             texts << child->text(QAccessible::Name);
         // The buttons sit in a button box of their own.
         for (int j = 0; j < child->childCount(); ++j)
@@ -287,8 +288,9 @@ void AccessibilityTest::messageBoxes_data()
 
     QTest::newRow("a rejected draw") << QStringList{"Edit1=x", "Button1"} << "Chybně zadaný údaj a"
                                      << QStringList{"Chybně zadaný údaj a", "OK"};
-    QTest::newRow("the close confirmation") << QStringList{"Button3"} << "Opravdu chcete skončit?"
-                                            << QStringList{"Opravdu chcete skončit?", "Yes", "No"};
+    QTest::newRow("the close confirmation")
+        << QStringList{"Button3"} << "Opravdu chcete skončit?"
+        << QStringList{"Otázka", "Opravdu chcete skončit?", "Yes", "No"};
 }
 
 // A box is an alert whose value is its text, with its text and buttons among its children.

@@ -99,6 +99,7 @@ void CloseConfirmationTest::closeRequest()
     QCOMPARE(watcher.seen.defaultButton, QStringLiteral("&Yes"));
     QCOMPARE(watcher.seen.escapeButton, QStringLiteral("&No"));
     QVERIFY(watcher.seen.centredOnScreen);
+    QVERIFY(watcher.seen.onlyCloseButton);
 
     QCOMPARE(form().isVisible(), !closes);
     if (!closes) {

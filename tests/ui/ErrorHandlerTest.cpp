@@ -106,6 +106,7 @@ void ErrorHandlerTest::faultOfACommand()
     QCOMPARE(watcher.seen.icon, QMessageBox::Critical);
     QCOMPARE(watcher.seen.buttons, QStringList{"OK"});
     QVERIFY(watcher.seen.centredOnScreen);
+    QVERIFY(watcher.seen.onlyCloseButton);
 }
 
 // The application object's safety net catches what escapes an event handler of ours, and

@@ -67,6 +67,9 @@ void RejectedInputTest::rejected()
     QCOMPARE(watcher.seen.icon, QMessageBox::NoIcon);
     QCOMPARE(watcher.seen.buttons, QStringList{"OK"});
     QVERIFY(watcher.seen.centredOnScreen);
+    QVERIFY(watcher.seen.onlyCloseButton);
+    // No icon, and no room kept for one: the text in the middle.
+    QCOMPARE(watcher.seen.textLeft, watcher.seen.textRight);
     QVERIFY(watcher.seen.focusBehind);
     QCOMPARE(watcher.seen.focusBehind->objectName(), focus);
 

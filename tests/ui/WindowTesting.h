@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -172,6 +173,11 @@ struct BoxSeen
     // The watched window's focus widget while the box was up.
     QPointer<QWidget> focusBehind;
     bool centredOnScreen = false;
+    // The buttons its frame offers: close, and neither minimise nor maximise.
+    bool onlyCloseButton = false;
+    // Room left and right of its text.
+    int textLeft = 0;
+    int textRight = 0;
 };
 
 // How a box gets its answer.
@@ -245,6 +251,15 @@ private:
         const QPoint offCentre =
             box.frameGeometry().center() - box.screen()->availableGeometry().center();
         seen.centredOnScreen = qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1;
+        const Qt::WindowFlags flags = box.windowFlags();
+        seen.onlyCloseButton = flags.testFlag(Qt::CustomizeWindowHint) &&
+                               flags.testFlag(Qt::WindowCloseButtonHint) &&
+                               !flags.testAnyFlags(Qt::WindowMinMaxButtonsHint);
+        if (const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            const QRect text = label->geometry();
+            seen.textLeft = text.left();
+            seen.textRight = box.width() - 1 - text.right();
+        }
     }
 
     const QWidget *m_behind;
