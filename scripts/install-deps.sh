@@ -33,6 +33,9 @@ test=(
   # the screen-reader and Wayland tests: a session bus with AT-SPI read from outside through
   # pyatspi, a window manager that hands out the keyboard focus, a headless Wayland compositor
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox weston
+  # what a blind user hears (tests/e2e/orca_speech.sh): the screen reader Orca, and the sources
+  # from which the test compiles the locale cs_CZ.UTF-8 into its own folder (localedef)
+  orca locales
 )
 
 # The Debian package and its check.
