@@ -47,8 +47,8 @@ czech=(env -u LANGUAGE LOCPATH="$locales" LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8)
 start_x_server 1024x768x24
 start_window_manager
 # The pointer rests over the middle of the screen, where Xvfb puts it, over the program's window
-# as on a desktop. Where it rests decides which window the window manager activates first when
-# the about window closes, and so what Orca says last; here it does not wander between runs.
+# as on a desktop. Where it rests can change how soon the window manager hands the activation
+# back when the about window closes, and with it what Orca says last: it stays in one place.
 xdotool mousemove 512 384
 
 # Orca's settings, the session's caches and runtime files stay in the output folder, fresh on
