@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Every text query of the accessibility bus asked of the program's entry fields, each with a
+# deadline (text_queries.py): the program on an X server of its own, in a session bus of its own
+# with AT-SPI. A program stuck in a query is killed; the whole run has a deadline as well, so
+# that nothing here can hold up CTest.
+# Usage: text_queries.sh <the Krivkomer executable> <folder for logs>
+set -euo pipefail
+
+program=$1
+out=$2
+here=$(dirname "$0")
+python=/usr/bin/python3 # Debian's own, which holds pyatspi, whatever else is on the PATH
+run_limit=480           # seconds for the whole run; CTest's own limit is above it
+
+source "$here/xserver.sh"
+
+for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher "$python" timeout; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+done
+"$python" -c 'import pyatspi' 2>/dev/null ||
+  fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
+[ -x "$program" ] || fail "no program at $program"
+
+start_x_server 1024x768x24
+
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+status=0
+timeout --kill-after=10 "$run_limit" dbus-run-session -- \
+  "$python" "$here/text_queries.py" "$program" "$out/krivkomer.log" 2>"$out/buses.log" ||
+  status=$?
+if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+  echo "FAIL: the run took longer than $run_limit seconds and was stopped" >&2
+fi
+[ "$status" -eq 0 ] || echo "Logs: $out (krivkomer.log, buses.log)" >&2
+exit "$status"
