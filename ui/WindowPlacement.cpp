@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Waits on the window's moves and resizes for the first one that comes with a frame, fits the
@@ -60,4 +62,18 @@ void placeAsDescribed(QWidget &window, const QWidget &controls)
 {
     window.move(window.property("screenPosition").toPoint());
     new OuterSizeFitter(window, window.size(), controls);
+}
+
+QPoint positionBeside(const QRect &mainFrame, QSize outerSize, const QRect &available)
+{
+    const int width = outerSize.width();
+    int x = mainFrame.right() + 1;
+    if (x + width - 1 > available.right()) {
+        x = mainFrame.left() - width;
+        if (x < available.left())
+            x = std::max(available.left(), available.right() + 1 - width);
+    }
+    const int lowestTop = available.bottom() + 1 - outerSize.height();
+    const int y = std::max(available.top(), std::min(mainFrame.top(), lowestTop));
+    return {x, y};
 }

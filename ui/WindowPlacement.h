@@ -4,6 +4,10 @@
 
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 // Puts a top-level window, just built from its form, where the form says: at the point of its
@@ -13,3 +17,9 @@ class QWidget;
 // the controls laid out on `controls`. Without a window manager there is no frame, and the
 // client area keeps the whole size.
 void placeAsDescribed(QWidget &window, const QWidget &controls);
+
+// Where a window whose frame measures `outerSize` goes beside the window framed by `mainFrame`,
+// on a screen that leaves `available` to windows: to its right where there is room, else to its
+// left, else against the screen's right edge over it; level with its top as far as the screen
+// allows. The point is the top left corner of the frame, as QWidget::move() takes it.
+QPoint positionBeside(const QRect &mainFrame, QSize outerSize, const QRect &available);
