@@ -32,6 +32,16 @@ QAccessibleInterface *accessible(QObject *object)
     return face;
 }
 
+// Qt 6.4 makes a table cell's header cells anew at each question and leaves them unowned (a
+// FIXME in its itemviews.cpp); the accessibility bus registers each one it hands out, and so
+// Qt's cache of interfaces owns it. The same here.
+QList<QAccessibleInterface *> registered(const QList<QAccessibleInterface *> &cells)
+{
+    for (QAccessibleInterface *cell : cells)
+        QAccessible::uniqueId(cell);
+    return cells;
+}
+
 using Graph = std::optional<int>;
 
 } // namespace
@@ -197,8 +207,8 @@ void ValueTableWindowTest::cellsAndHeadersAsAScreenReaderHearsThem()
 
     QAccessibleTableCellInterface *cellTable = cellFace->tableCellInterface();
     QVERIFY(cellTable);
-    const QList<QAccessibleInterface *> rowHeaders = cellTable->rowHeaderCells();
-    const QList<QAccessibleInterface *> columnHeaders = cellTable->columnHeaderCells();
+    const QList<QAccessibleInterface *> rowHeaders = registered(cellTable->rowHeaderCells());
+    const QList<QAccessibleInterface *> columnHeaders = registered(cellTable->columnHeaderCells());
     QCOMPARE(rowHeaders.size(), 1);
     QCOMPARE(columnHeaders.size(), 1);
     QCOMPARE(rowHeaders.first()->role(), QAccessible::RowHeader);
@@ -460,12 +470,9 @@ void ValueTableWindowTest::playButtonStopsWhilePlaying()
 void ValueTableWindowTest::saysWhichGraphIsPlaying()
 {
     open({"2 1", "0 1"});
-    QAccessibleInterface *header = accessible(&table())
-                                       ->tableInterface()
-                                       ->cellAt(0, 1)
-                                       ->tableCellInterface()
-                                       ->columnHeaderCells()
-                                       .first();
+    QAccessibleTableCellInterface *cell =
+        accessible(&table())->tableInterface()->cellAt(0, 1)->tableCellInterface();
+    QAccessibleInterface *header = registered(cell->columnHeaderCells()).first();
     m_window->setPlaying(true);
     m_window->setPlayingGraph(1);
     QCOMPARE(header->text(QAccessible::Name), QStringLiteral("a = 0, červená, přehrává se"));
