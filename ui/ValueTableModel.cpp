@@ -176,6 +176,18 @@ QVariant ValueTableModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
         !inRecord(index.column()))
         return {};
+    // A view asks for a dozen roles of each cell it lays out: only these four need the value.
+    switch (role) {
+    case Qt::DisplayRole:
+    case CopiedTextRole:
+    case Qt::AccessibleTextRole:
+    case Qt::ForegroundRole:
+        break;
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
     const plot::TableCell cell = m_table.cell(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
@@ -185,13 +197,9 @@ QVariant ValueTableModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         return headerData(index.row(), Qt::Vertical).toString() + QStringLiteral(", ") +
                baseText(index.column()) + QStringLiteral(": ") + spokenValue(cell);
-    case Qt::ForegroundRole:
+    default: // Qt::ForegroundRole
         if (offPicture(cell))
             return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
-        return {};
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    default:
         return {};
     }
 }
