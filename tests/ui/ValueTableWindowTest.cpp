@@ -329,6 +329,9 @@ void ValueTableWindowTest::stepChecks()
     QCOMPARE(last.caption, applicationTitle());
     QCOMPARE(last.buttons, QStringList{"OK"});
     QCOMPARE(last.icon, QMessageBox::NoIcon);
+    // The program's plain message box, as the main window's fields have it.
+    QVERIFY(last.centredOnScreen);
+    QVERIFY(last.onlyCloseButton);
     // The field keeps the focus, the refused text ready to be typed over.
     QCOMPARE(last.focusBehind, &stepField());
     QCOMPARE(m_window->focusWidget(), &stepField());
