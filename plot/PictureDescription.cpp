@@ -21,7 +21,11 @@ std::string describePicture(const PictureRecord &record)
         return "Obrázek je prázdný.";
 
     const DrawnLimits &latest = *record.graphs().back().limits;
-    std::string text = "O" + axes(latest).substr(1) + ".";
+    // Capitalised in place: GCC 12 at -O3 takes "O" + a temporary string for overlapping
+    // copies (-Wrestrict), which fails the optimised build.
+    std::string text = axes(latest);
+    text[0] = 'O';
+    text += '.';
     int number = 0;
     for (const DrawnGraph &graph : record.graphs()) {
         text += " Graf " + std::to_string(++number) + ": a = " + graph.spokenA + ", ";

@@ -4,160 +4,26 @@
 
 #include "ImageCanvas.h"
 
-#include <QFontMetrics>
+ImageCanvas::ImageCanvas(QSize sizeInPixels, QColor fontColor, qreal devicePixelRatio)
+    : ImageCanvas(std::make_unique<QImage>(sizeInPixels, QImage::Format_RGB32), fontColor,
+                  devicePixelRatio)
+{}
 
-#include <algorithm>
-#include <limits>
-
-namespace {
-
-constexpr int DefaultFontPoints = 8;
-constexpr int TextDpi = 96; // a point counts 96 pixels to the inch, then the screen's scale
-
-QColor toQColor(plot::Rgb color)
+ImageCanvas::ImageCanvas(std::unique_ptr<QImage> image, QColor fontColor, qreal devicePixelRatio)
+    : PainterCanvas(*image, Surface::Bitmap, image->size(), fontColor, devicePixelRatio)
+    , m_image(std::move(image))
 {
-    return QColor(color.red, color.green, color.blue);
+    m_image->fill(Qt::white);
 }
 
-} // namespace
-
-ImageCanvas::ImageCanvas(QSize sizeInPixels, QColor fontColor, qreal devicePixelRatio)
-    : m_image(sizeInPixels, QImage::Format_RGB32)
-    , m_pen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap)
-    , m_font(QStringLiteral("MS Sans Serif"))
-    , m_fontColor(fontColor)
-    , m_brushColor(Qt::white)
-    , m_devicePixelRatio(std::clamp<qreal>(devicePixelRatio, 0.25, 16))
+// The painter lets go of the image before the image goes.
+ImageCanvas::~ImageCanvas()
 {
-    m_image.fill(m_brushColor);
-    m_pen.setCosmetic(true);
-    setFontSize(DefaultFontPoints);
+    end();
 }
 
 const QImage &ImageCanvas::image()
 {
-    drawPendingSteps();
-    if (m_painter.isActive())
-        m_painter.end();
-    return m_image;
-}
-
-QPainter &ImageCanvas::painter()
-{
-    if (!m_painter.isActive()) {
-        m_painter.begin(&m_image);
-        m_painter.setPen(m_pen);
-    }
-    return m_painter;
-}
-
-// The axes come as one step a pixel and the curve as one a column. Drawn one by one, the steps
-// would cost Qt most of a draw, and those of the curve's wide pen would each need round ends to
-// join without spurs or notches; gathered into one polyline for each run of LineTos, they cost
-// a fraction of that, and Qt joins them.
-void ImageCanvas::drawPendingSteps()
-{
-    if (!m_pendingSteps.isEmpty())
-        painter().drawPolyline(m_pendingSteps);
-    m_pendingSteps.clear();
-}
-
-void ImageCanvas::MoveTo(int x, int y)
-{
-    drawPendingSteps();
-    m_position = QPoint(x, y);
-}
-
-// A flat-capped line leaves out the pixel at its right or lower end, so the axes and the ticks,
-// drawn rightward and downward, stop short of their end points; inside a polyline each step
-// starts where the last one left off. (Drawn leftward or upward, a line would lose its first
-// pixel instead; the picture has no such lines.) A line of no length would still make a dot,
-// where nothing is wanted.
-void ImageCanvas::LineTo(int x, int y)
-{
-    const QPoint to(x, y);
-    if (to == m_position)
-        return;
-    if (m_pendingSteps.isEmpty())
-        m_pendingSteps << m_position;
-    m_pendingSteps << to;
-    m_position = to;
-}
-
-void ImageCanvas::TextOut(int x, int y, std::string_view text)
-{
-    QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    // Only the characters that can reach the image are laid out: every character of a label
-    // moves the pen by a pixel at least, and Qt would otherwise shape a long text whole, however
-    // long, and overflow its fixed-point widths past some thirty million pixels.
-    const qint64 reach = std::max<qint64>(qint64(m_image.width()) - x + 1, 0);
-    if (string.size() > reach)
-        string.truncate(qsizetype(reach));
-
-    const QFontMetrics metrics(m_font, &m_image);
-    const int advance = metrics.horizontalAdvance(string);
-    const QRectF box(x, y, advance, metrics.height());
-    // A text that cannot show is not handed to Qt, whose glyph positions overflow far from the
-    // image. Ink reaches a little past the box at most (a 'j').
-    const qreal margin = metrics.height();
-    if (box.adjusted(-margin, -margin, margin, margin).intersects(QRectF(m_image.rect()))) {
-        drawPendingSteps();
-        QPainter &p = painter();
-        p.fillRect(box, m_brushColor);
-        p.setFont(m_font);
-        p.setPen(m_fontColor);
-        p.drawText(QPointF(x, qreal(y) + metrics.ascent()), string);
-        p.setPen(m_pen);
-    }
-    m_position =
-        QPoint(int(std::min<qint64>(qint64(x) + advance, std::numeric_limits<int>::max())), y);
-}
-
-// Clipped here, since a QRect cannot hold a rectangle that spans the int range.
-void ImageCanvas::FillRect(const plot::Rect &rect)
-{
-    const int left = std::max(rect.left, 0);
-    const int top = std::max(rect.top, 0);
-    const int right = std::min(rect.right, m_image.width());
-    const int bottom = std::min(rect.bottom, m_image.height());
-    drawPendingSteps();
-    if (left < right && top < bottom)
-        painter().fillRect(QRect(left, top, right - left, bottom - top), m_brushColor);
-}
-
-void ImageCanvas::setPenColor(plot::Rgb color)
-{
-    drawPendingSteps();
-    m_pen.setColor(toQColor(color));
-    if (m_painter.isActive())
-        m_painter.setPen(m_pen);
-}
-
-// The curve's wider pen has round ends, as a geometric pen has on Windows: square ones would
-// leave spurs at odd widths (a 3-pixel pen at scale 1.5), flat ones notches.
-void ImageCanvas::setPenWidth(int width)
-{
-    drawPendingSteps();
-    m_pen.setWidth(std::max(width, 1));
-    m_pen.setCapStyle(m_pen.width() == 1 ? Qt::FlatCap : Qt::RoundCap);
-    if (m_painter.isActive())
-        m_painter.setPen(m_pen);
-}
-
-void ImageCanvas::setFontSize(int points)
-{
-    // Whole pixels at the screen's resolution, as Windows sizes a font: 10 points are 13 pixels
-    // at 96 dots per inch, the size of the window's own text, whose face is then loaded already.
-    const qreal dotsPerInch = TextDpi * m_devicePixelRatio;
-    m_font.setPixelSize(std::max(1, qRound(std::clamp(points, 1, 1000) * dotsPerInch / 72)));
-}
-
-void ImageCanvas::setFontColor(plot::Rgb color)
-{
-    m_fontColor = toQColor(color);
-}
-
-void ImageCanvas::setBrushColor(plot::Rgb color)
-{
-    m_brushColor = toQColor(color);
+    end();
+    return *m_image;
 }

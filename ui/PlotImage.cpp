@@ -18,10 +18,8 @@ QSize PlotImage::sizeInPixels() const
 ImageCanvas &PlotImage::canvas()
 {
     if (!m_canvas) {
-        // The area is disabled, so its current colours are the greyed ones; the labels of
-        // the first draw want the normal window text.
-        m_canvas.emplace(sizeInPixels(), palette().color(QPalette::Active, QPalette::WindowText),
-                         devicePixelRatio());
+        m_canvasFontColor = windowTextColor();
+        m_canvas.emplace(sizeInPixels(), m_canvasFontColor, devicePixelRatio());
     }
     update();
     return *m_canvas;
@@ -35,6 +33,18 @@ void PlotImage::Refresh()
 QImage PlotImage::image()
 {
     return m_canvas ? m_canvas->image() : QImage();
+}
+
+QColor PlotImage::canvasFontColor() const
+{
+    return m_canvas ? m_canvasFontColor : windowTextColor();
+}
+
+// The area is disabled, so its current colours are the greyed ones; the labels of the first
+// draw want the normal window text.
+QColor PlotImage::windowTextColor() const
+{
+    return palette().color(QPalette::Active, QPalette::WindowText);
 }
 
 void PlotImage::paintEvent(QPaintEvent *)

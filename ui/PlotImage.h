@@ -32,10 +32,16 @@ public:
 
     // The picture drawn so far; null before the bitmap's first use.
     QImage image();
+    // The font colour the bitmap came with, which the labels of a first draw take: the window's
+    // text colour when the bitmap came into being, or, before that, as it is now.
+    QColor canvasFontColor() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QColor windowTextColor() const;
+
     std::optional<ImageCanvas> m_canvas;
+    QColor m_canvasFontColor;
 };
