@@ -1,0 +1,145 @@
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A sound server of the test's own, sourced by the runs that play sound: PulseAudio with one
+# null sink, "krivkomer", at 48 kHz 16-bit stereo, that plays into nothing in real time, and a
+# recording of what it plays taken from the sink's monitor with parec.
+#
+# Nothing of the user's is touched: the server has a runtime folder, home and socket of its own
+# in the folder given to start_sound_server, no session bus and no X display; its clients find
+# it through PULSE_SERVER, which start_sound_server exports (with a client configuration that
+# never starts a server of its own). Every step has a deadline.
+#
+#   start_sound_server FOLDER        the server; its log is FOLDER/pulseaudio.log
+#   start_recording PREFIX           PREFIX.raw (s16le, 2 channels, 48 kHz) and PREFIX.timing
+#                                    (sound_recorder.py); returns once the first chunk is in
+#   stop_recording                   ends the recording, its files complete
+#   sound_server_pid                 the server's process, for a test that freezes or kills it
+#   stop_sound_server                ends both; called on exit as well
+#   analyse_recording PREFIX PLAN EVENTS   sound_analysis.py with the Python that has numpy
+#
+# A sourcing script may bring its own `fail` and `log` (xserver.sh has them); these are used
+# only where it has none. Source this after any script that sets an exit trap (xserver.sh does):
+# stop_sound_server is put in front of that trap, which would otherwise replace it.
+
+sound_timeout=${sound_timeout:-20} # seconds any one step may take
+sound_folder=""
+sound_pid=""
+recorder_pid=""
+sound_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+sound_python=/usr/bin/python3 # Debian's own, which holds numpy, whatever else is on the PATH
+
+declare -F log >/dev/null || log() { echo "--- $*"; }
+declare -F fail >/dev/null || fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+sound_fail() {
+  if [ -n "$sound_folder" ] && [ -s "$sound_folder/pulseaudio.log" ]; then
+    echo "The sound server's log:" >&2
+    tail -n 20 "$sound_folder/pulseaudio.log" >&2
+  fi
+  fail "$@"
+}
+
+# Polls `$@` until it succeeds or the step's time is up.
+sound_wait_until() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + sound_timeout))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || sound_fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+
+sound_server_answers() { timeout 5 pactl info >/dev/null 2>&1; }
+
+start_sound_server() {
+  local tool
+  for tool in pulseaudio pactl parec "$sound_python"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+  done
+  sound_folder=$1
+  rm -rf "$sound_folder"
+  mkdir -p "$sound_folder/runtime" "$sound_folder/home"
+  chmod 700 "$sound_folder/runtime" # as PulseAudio wants its runtime folder
+  local socket=$sound_folder/runtime/native
+  printf 'autospawn = no\n' >"$sound_folder/client.conf"
+  # --disallow-exit: no client may end it; no realtime scheduling, which would ask D-Bus.
+  env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
+    XDG_RUNTIME_DIR="$sound_folder/runtime" HOME="$sound_folder/home" \
+    DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent \
+    pulseaudio --daemonize=no --system=no -n --use-pid-file=no --exit-idle-time=-1 \
+    --disallow-exit --realtime=no --high-priority=no --log-target=stderr \
+    --load="module-null-sink sink_name=krivkomer format=s16le rate=48000 channels=2" \
+    --load="module-native-protocol-unix socket=$socket auth-anonymous=1" \
+    >"$sound_folder/pulseaudio.log" 2>&1 &
+  sound_pid=$!
+  disown "$sound_pid" # a test may kill it: no word from the shell about that
+  export PULSE_SERVER=unix:$socket PULSE_CLIENTCONFIG=$sound_folder/client.conf
+  export PULSE_COOKIE=$sound_folder/home/cookie
+  sound_wait_until "the sound server to answer" sound_server_answers
+  kill -0 "$sound_pid" 2>/dev/null || sound_fail "the sound server ended at start-up"
+  log "sound server on $PULSE_SERVER"
+}
+
+sound_server_pid() { echo "$sound_pid"; }
+
+recording_prefix=""
+recording_is_live() { [ -s "$recording_prefix.timing" ]; }
+start_recording() {
+  recording_prefix=$1
+  rm -f "$recording_prefix.raw" "$recording_prefix.timing"
+  "$sound_python" "$sound_tools/sound_recorder.py" "$recording_prefix" &
+  recorder_pid=$!
+  sound_wait_until "the recording to start" recording_is_live
+}
+
+stop_recording() {
+  [ -n "$recorder_pid" ] || return 0
+  kill "$recorder_pid" 2>/dev/null || true
+  local deadline=$((SECONDS + sound_timeout))
+  while kill -0 "$recorder_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || { kill -9 "$recorder_pid" 2>/dev/null || true; break; }
+    sleep 0.05
+  done
+  wait "$recorder_pid" 2>/dev/null || true
+  recorder_pid=""
+}
+
+stop_sound_server() {
+  stop_recording
+  [ -n "$sound_pid" ] || return 0
+  kill -CONT "$sound_pid" 2>/dev/null || true # in case a test froze it
+  kill "$sound_pid" 2>/dev/null || true
+  local deadline=$((SECONDS + sound_timeout))
+  while kill -0 "$sound_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || { kill -9 "$sound_pid" 2>/dev/null || true; break; }
+    sleep 0.05
+  done
+  wait "$sound_pid" 2>/dev/null || true
+  sound_pid=""
+}
+
+analyse_recording() {
+  "$sound_python" -c 'import numpy' 2>/dev/null ||
+    fail "numpy is missing (scripts/install-deps.sh installs python3-numpy)"
+  "$sound_python" "$sound_tools/sound_analysis.py" "$@"
+}
+
+# On exit, before whatever the sourcing script has set up for it. (A function, so that `set`
+# leaves the script's own arguments alone.)
+sound_chain_exit_trap() {
+  local earlier
+  earlier=$(trap -p EXIT)
+  if [ -n "$earlier" ]; then
+    eval "set -- $earlier" # trap -- 'COMMAND' EXIT
+    trap "stop_sound_server; $3" EXIT
+  else
+    trap stop_sound_server EXIT
+  fi
+}
+sound_chain_exit_trap

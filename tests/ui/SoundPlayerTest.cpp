@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/SoundPlayer.h"
+#include "ui/SoundFailure.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+// The player where there is no sound, as on a machine with no sound server running (a
+// container, CI): it plays nothing, says why, and is ready for the next try. With a server,
+// see SoundPlayerServerTest.
+class SoundPlayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void noSoundServer();
+    void nothingToPlay();
+    void stopWhilePlayingNothing();
+    void failureOfASink_data();
+    void failureOfASink();
+    void failuresFoundBeforePlaying_data();
+    void failuresFoundBeforePlaying();
+
+private:
+    QTemporaryDir runtime;
+};
+
+namespace {
+
+// The start-up picture's two graphs, 2^x and 0.5^x, on X -3..3 and Y -10..10.
+plot::SoundPlan startUpPlan()
+{
+    const std::vector<plot::GraphParams> graphs = {{2, -3, 3, -10, 10}, {0.5L, -3, 3, -10, 10}};
+    return plot::SoundPlan(graphs, plot::Frame::of(649, 441));
+}
+
+} // namespace
+
+void SoundPlayerTest::initTestCase()
+{
+    // Wherever the test runs, even on a desktop with sound: the server is a socket that is not
+    // there. A server named so is never started by the client library either.
+    QVERIFY(runtime.isValid());
+    qputenv("PULSE_SERVER", "unix:" + runtime.filePath("no-server").toLocal8Bit());
+}
+
+void SoundPlayerTest::noSoundServer()
+{
+    SoundPlayer player;
+    QSignalSpy failed(&player, &SoundPlayer::failed);
+    QSignalSpy finished(&player, &SoundPlayer::finished);
+    QSignalSpy graphs(&player, &SoundPlayer::playingGraph);
+
+    // Twice: the first try leaves nothing behind.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QVERIFY(!player.play(startUpPlan()));
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(player.graph(), std::nullopt);
+        QCOMPARE(failed.count(), attempt);
+        QCOMPARE(failed.last().at(0).toString(),
+                 QStringLiteral("Zvuk nelze přehrát: žádné zvukové zařízení"));
+    }
+    // Nothing started, so nothing ended, and no graph was ever heard.
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(graphs.count(), 0);
+    player.stop();
+    QCOMPARE(finished.count(), 0);
+}
+
+void SoundPlayerTest::nothingToPlay()
+{
+    SoundPlayer player;
+    QSignalSpy failed(&player, &SoundPlayer::failed);
+    QSignalSpy finished(&player, &SoundPlayer::finished);
+
+    // An empty picture is no failure, even with no sound: there is simply nothing to hear.
+    QVERIFY(!player.play(plot::SoundPlan({}, plot::Frame::of(649, 441))));
+    QVERIFY(!player.isPlaying());
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(finished.count(), 0);
+}
+
+void SoundPlayerTest::stopWhilePlayingNothing()
+{
+    SoundPlayer player;
+    QSignalSpy finished(&player, &SoundPlayer::finished);
+    QSignalSpy graphs(&player, &SoundPlayer::playingGraph);
+    player.stop();
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(graphs.count(), 0);
+}
+
+void SoundPlayerTest::failureOfASink_data()
+{
+    QTest::addColumn<QAudio::Error>("error");
+    QTest::addColumn<QString>("text"); // empty: the playback goes on
+
+    QTest::newRow("no error") << QAudio::NoError << QString();
+    QTest::newRow("a chunk came late: the sink catches up") << QAudio::UnderrunError << QString();
+    QTest::newRow("the output refused the stream")
+        << QAudio::OpenError
+        << QStringLiteral("Zvuk nelze přehrát: zvukové zařízení nelze otevřít");
+    QTest::newRow("the samples did not get through")
+        << QAudio::IOError
+        << QStringLiteral("Zvuk nelze přehrát: chyba při přenosu zvuku do zařízení");
+    QTest::newRow("no connection to the server, or lost")
+        << QAudio::FatalError << QStringLiteral("Zvuk nelze přehrát: zvukový server neodpovídá");
+}
+
+void SoundPlayerTest::failureOfASink()
+{
+    QFETCH(QAudio::Error, error);
+    QFETCH(QString, text);
+    const std::optional<SoundFailure> failure = soundFailureOf(error);
+    QCOMPARE(failure.has_value(), !text.isEmpty());
+    if (failure)
+        QCOMPARE(soundFailureText(*failure), text);
+}
+
+void SoundPlayerTest::failuresFoundBeforePlaying_data()
+{
+    QTest::addColumn<SoundFailure>("failure");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("no output at all")
+        << SoundFailure::NoDevice << QStringLiteral("Zvuk nelze přehrát: žádné zvukové zařízení");
+    QTest::newRow("an output that takes other formats only")
+        << SoundFailure::FormatRefused
+        << QStringLiteral(
+               "Zvuk nelze přehrát: zvukové zařízení nepodporuje 16bitový stereofonní zvuk 48 kHz");
+}
+
+void SoundPlayerTest::failuresFoundBeforePlaying()
+{
+    QFETCH(SoundFailure, failure);
+    QFETCH(QString, text);
+    QCOMPARE(soundFailureText(failure), text);
+}
+
+QTEST_GUILESS_MAIN(SoundPlayerTest)
+#include "SoundPlayerTest.moc"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Krivkomer developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a program with a sound server of its own, a PulseAudio with a null sink
+# (tests/e2e/sound_server.sh), that it finds through PULSE_SERVER; its status is the program's.
+# Usage: run_with_sound_server.sh <folder for the server's files> <program> [its arguments...]
+set -euo pipefail
+
+folder=$1
+shift
+source "$(dirname "$0")/../e2e/sound_server.sh"
+
+start_sound_server "$folder"
+status=0
+"$@" || status=$?
+[ "$status" -eq 0 ] || echo "the sound server's log: $folder/pulseaudio.log" >&2
+exit "$status"
