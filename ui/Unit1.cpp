@@ -4,14 +4,20 @@
 
 #include "Unit1.h"
 
+#include "ApplicationTitle.h"
 #include "Icons.h"
 #include "LineEditField.h"
 #include "LockedField.h"
 #include "MenuBarKeys.h"
+#include "PictureFile.h"
+#include "PictureFileDialog.h"
+#include "PictureOutput.h"
 #include "PlainMessageBox.h"
 #include "PlotImageArea.h"
 #include "ScreenCentredMessageBox.h"
+#include "SoundPlayer.h"
 #include "Unit2.h"
+#include "ValueTableWindow.h"
 #include "WindowCommand.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
@@ -22,9 +28,16 @@
 #include "plot/PictureDescription.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
@@ -46,7 +59,8 @@ TForm1::TForm1(QWidget *parent)
                            QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(windowPalette);
     lockWhileReadOnly(entryFields());
-    describePicture();
+    pictureChanged();
+    ui->clientArea->installEventFilter(this);
 
     placeAsDescribed(*this, *ui->clientArea);
     menuBarKeys = new MenuBarKeys(*this);
@@ -120,14 +134,37 @@ void TForm1::Button1Click()
         pictureRecord.addGraph(drawn->params, drawn->colourIndex,
                                {texts[0], texts[1], texts[2], texts[3], texts[4]},
                                area.width() + 1);
-        describePicture();
+        pictureChanged();
     });
 }
 
-void TForm1::describePicture()
+void TForm1::pictureChanged()
 {
     ui->obrazek->setAccessibleDescription(
         QString::fromStdString(plot::describePicture(pictureRecord)));
+    const bool empty = pictureRecord.isEmpty();
+    for (QAction *command : ui->Graf1->actions())
+        command->setEnabled(!empty);
+    if (valueTable)
+        valueTable->pictureChanged();
+    // What plays is a picture gone by.
+    if (player && empty)
+        player->stop();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->clientArea && event->type() == QEvent::ContextMenu) {
+        // The picture takes no mouse input itself, so its parent gets the right click.
+        const auto *click = static_cast<QContextMenuEvent *>(event);
+        if (ui->obrazek->isVisible() && ui->obrazek->geometry().contains(click->pos())) {
+            QMenu menu(this);
+            menu.addActions({ui->Kopirovatobrazek1, ui->Ulozitobrazekjako1, ui->Tisk1});
+            menu.exec(click->globalPos());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // New input: the same axes for the next curve, with only a new base.
@@ -162,7 +199,7 @@ void TForm1::Button4Click()
         ui->obrazek->setVisible(false);
         ui->obrazek->Refresh();
         pictureRecord.erase();
-        describePicture();
+        pictureChanged();
 
         // Unlocked first: a locked field keeps its text.
         for (QLineEdit *field : entryFields())
@@ -181,4 +218,114 @@ void TForm1::Oprogramu1Click()
             Form2 = std::make_unique<TForm2>();
         Form2->exec();
     });
+}
+
+void TForm1::showFailure(const QString &text)
+{
+    ScreenCentredMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok,
+                                this);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+// The picture in the screen's own pixels, as the window shows it.
+void TForm1::Kopirovatobrazek1Click()
+{
+    runWindowCommand(*this, [this] {
+        QGuiApplication::clipboard()->setImage(
+            pictureImage(pictureRecord, PictureLook::of(*ui->obrazek)));
+    });
+}
+
+void TForm1::Ulozitobrazekjako1Click()
+{
+    runWindowCommand(*this, [this] {
+        menuBarKeys->leaveMenuBar();
+        PictureFileDialog dialog(this, lastSaveFolder);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const QString path = dialog.chosenPath();
+        lastSaveFolder = QFileInfo(path).absolutePath();
+        QString error;
+        if (!savePicture(pictureRecord, PictureLook::of(*ui->obrazek), path, dialog.chosenFormat(),
+                         &error))
+            showFailure(error);
+    });
+}
+
+void TForm1::Tisk1Click()
+{
+    runWindowCommand(*this, [this] {
+        menuBarKeys->leaveMenuBar();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Graf"));
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (!printPicture(pictureRecord, PictureLook::of(*ui->obrazek), printer))
+            showFailure(QStringLiteral("Obrázek se nepodařilo vytisknout."));
+    });
+}
+
+void TForm1::Tabulkahodnot1Click()
+{
+    runWindowCommand(*this, [this] {
+        if (!valueTable) {
+            valueTable = new ValueTableWindow(pictureRecord, this);
+            SoundPlayer &sound = soundPlayer();
+            connect(&sound, &SoundPlayer::playingGraph, valueTable,
+                    &ValueTableWindow::setPlayingGraph);
+            connect(valueTable, &ValueTableWindow::playRequested, this, &TForm1::playGraphs);
+            connect(valueTable, &ValueTableWindow::stopRequested, &sound, &SoundPlayer::stop);
+        }
+        valueTable->showBeside(*this);
+    });
+}
+
+// The same key stops what it started; with a column of the table selected, only its graph plays.
+void TForm1::Prehratgrafy1Click()
+{
+    runWindowCommand(*this, [this] {
+        if (player && player->isPlaying())
+            player->stop();
+        else
+            playGraphs(valueTable && valueTable->isVisible() ? valueTable->selectedGraph()
+                                                             : std::nullopt);
+    });
+}
+
+SoundPlayer &TForm1::soundPlayer()
+{
+    if (!player) {
+        player = new SoundPlayer(this);
+        stopSound = new QShortcut(Qt::Key_Escape, this, player, &SoundPlayer::stop);
+        stopSound->setEnabled(false);
+        connect(player, &SoundPlayer::finished, this, [this] {
+            stopSound->setEnabled(false);
+            if (valueTable)
+                valueTable->setPlaying(false);
+        });
+        connect(player, &SoundPlayer::failed, this, [this](const QString &text) {
+            PlainMessageBox(this).showMessage(text.toStdString());
+        });
+    }
+    return *player;
+}
+
+void TForm1::playGraphs(std::optional<int> graph)
+{
+    std::vector<plot::GraphParams> graphs;
+    for (const plot::DrawnGraph &drawn : pictureRecord.graphs())
+        graphs.push_back(drawn.params);
+    if (graphs.empty())
+        return;
+    // The curve's rows in the picture's own pixels, as it is drawn.
+    const PlotImageArea area(*ui->obrazek);
+    const plot::Frame frame = plot::Frame::of(area.width(), area.height(), area.scale());
+    const bool playing =
+        soundPlayer().play(graph ? plot::SoundPlan::ofOneGraph(std::move(graphs), frame, *graph)
+                                 : plot::SoundPlan(std::move(graphs), frame));
+    stopSound->setEnabled(playing);
+    if (valueTable)
+        valueTable->setPlaying(playing);
 }

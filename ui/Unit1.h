@@ -11,8 +11,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class MenuBarKeys;
+class QShortcut;
+class SoundPlayer;
+class ValueTableWindow;
 class QLineEdit;
 class TForm2;
 
@@ -40,12 +44,25 @@ private slots:
     void Button3Click();
     void Button4Click();
     void Oprogramu1Click();
+    void Kopirovatobrazek1Click();
+    void Ulozitobrazekjako1Click();
+    void Tisk1Click();
+    void Tabulkahodnot1Click();
+    void Prehratgrafy1Click();
 
 private:
     // Asks the user whether to end the program; true for Yes.
     bool FormCloseQuery();
     void setUpFonts();
-    void describePicture();
+    // After every change of the picture: its description, and the commands that need a picture.
+    void pictureChanged();
+    // The picture's commands on a right click on it; the left button still does nothing there.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A failure of a command that is no fault of the program: what failed, in a warning box.
+    void showFailure(const QString &text);
+    SoundPlayer &soundPlayer();
+    // Plays the picture's graphs, or only the one given, in drawing order.
+    void playGraphs(std::optional<int> graph);
     // The five entry fields in the order of the draw command's steps, and the four limits.
     std::array<QLineEdit *, 5> entryFields() const;
     std::array<QLineEdit *, 4> limitFields() const;
@@ -60,4 +77,11 @@ private:
     // What the picture shows, kept once: its description to a screen reader, its copies and
     // the value table are made from it.
     plot::PictureRecord pictureRecord;
+    // Where the picture was last saved, for the next time in this run.
+    QString lastSaveFolder;
+    // "Tabulka hodnot" and the player of the graphs' sound, built when first asked for.
+    ValueTableWindow *valueTable = nullptr;
+    SoundPlayer *player = nullptr;
+    // Esc stops the sound while it plays.
+    QShortcut *stopSound = nullptr;
 };

@@ -37,6 +37,9 @@ public:
     // Shows the window to the right of `mainWindow` where the screen has room, else where it
     // fits, and brings it forward; a window already open stays where the user has put it.
     void showBeside(const QWidget &mainWindow);
+    // The graph whose column is selected, wholly or in some of its cells; none when the
+    // selection is empty or spans several columns.
+    std::optional<int> selectedGraph() const;
 
 public slots:
     // The graphs play, or have stopped: the button plays or stops.
@@ -61,7 +64,6 @@ protected:
 private:
     void applyStep();
     void playOrStop();
-    std::optional<int> selectedGraph() const;
     void updatePlayButton();
 
     std::unique_ptr<Ui::ValueTableWindow> ui;

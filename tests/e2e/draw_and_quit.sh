@@ -139,11 +139,12 @@ expect 540 133 $black "the first curve, still there"
 [ "$(window_pixel 109 124)" = "$white" ] || fail "the limits still look locked after the draw"
 log "second curve in red over the first, on the same axes; the limits open again"
 
-# --- "O programu" from the keyboard: Alt takes the menu bar, Enter chooses its one item.
+# --- "O programu" from the keyboard: Alt takes the menu bar, Right moves past "Graf" to it, and
+# Enter chooses it.
 # The about window opens at its own place, and Esc closes it without a question.
 about_windows() { xdotool search --onlyvisible --name '^O programu$' 2>/dev/null || true; }
 about_count_is() { [ "$(about_windows | wc -l)" -eq "$1" ]; }
-xdotool key alt Return
+xdotool key alt Right Return
 wait_until "the about window" about_count_is 1
 eval "$(xdotool getwindowgeometry --shell "$(about_windows)")"
 [ "$X,$Y ${WIDTH}x$HEIGHT" = "144,121 478x330" ] ||

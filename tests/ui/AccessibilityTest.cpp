@@ -139,8 +139,9 @@ void AccessibilityTest::controlNames()
 void AccessibilityTest::menuItem()
 {
     QAccessibleInterface *menuBar = accessible(form().menuBar());
-    QCOMPARE(menuBar->childCount(), 1);
-    QAccessibleInterface *item = menuBar->child(0);
+    QCOMPARE(menuBar->childCount(), 2);
+    QCOMPARE(menuBar->child(0)->text(QAccessible::Name), QStringLiteral("Graf"));
+    QAccessibleInterface *item = menuBar->child(1);
     QCOMPARE(item->role(), QAccessible::MenuItem);
     QCOMPARE(item->text(QAccessible::Name), QStringLiteral("O programu"));
 }

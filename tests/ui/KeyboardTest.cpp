@@ -172,7 +172,7 @@ void KeyboardTest::menuKeyTakesTheMenuBar_data()
         << Qt::Key_Alt << Qt::KeyboardModifiers(Qt::AltModifier) << "Edit6";
 }
 
-// F10 lights "O programu" in the menu bar, as Alt does; Esc gives the focus back.
+// F10 lights the first item of the menu bar, "Graf", as Alt does; Esc gives the focus back.
 void KeyboardTest::menuKeyTakesTheMenuBar()
 {
     QFETCH(Qt::Key, key);
@@ -183,7 +183,7 @@ void KeyboardTest::menuKeyTakesTheMenuBar()
     control->setFocus(Qt::TabFocusReason);
     QTest::keyClick(control, key, modifiers);
     QCOMPARE(QApplication::focusWidget(), menuBar());
-    QCOMPARE(menuBar()->activeAction(), aboutItem());
+    QCOMPARE(menuBar()->activeAction(), menuBar()->actions().constFirst());
 
     QTest::keyClick(menuBar(), Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), control);
@@ -191,13 +191,15 @@ void KeyboardTest::menuKeyTakesTheMenuBar()
     QVERIFY(!aboutWindow());
 }
 
-// F10 and Enter choose "O programu". While the window is up the menu bar no longer shows the
+// F10, Right and Enter choose "O programu". While the window is up the menu bar no longer shows the
 // item lit nor holds the focus, and once the window is closed the focus is where it was.
 void KeyboardTest::f10ThenEnterShowsTheAboutWindow()
 {
     auto *field = control<QLineEdit>(form(), "Edit5");
     field->setFocus(Qt::TabFocusReason);
     QTest::keyClick(field, Qt::Key_F10);
+    QTest::keyClick(menuBar(), Qt::Key_Right);
+    QCOMPARE(menuBar()->activeAction(), aboutItem());
 
     bool opened = false;
     QAction *litMeanwhile = aboutItem();

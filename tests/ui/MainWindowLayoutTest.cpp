@@ -224,10 +224,20 @@ void MainWindowLayoutTest::startState()
 void MainWindowLayoutTest::menu()
 {
     const QList<QAction *> items = form().menuBar()->actions();
-    QCOMPARE(items.size(), 1);
-    QCOMPARE(items[0]->objectName(), QStringLiteral("Oprogramu1"));
-    QCOMPARE(items[0]->text(), QStringLiteral("O programu"));
-    QVERIFY(!items[0]->menu());
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), QStringLiteral("&Graf"));
+    QVERIFY(items[0]->menu());
+    QStringList commands;
+    for (const QAction *command : items[0]->menu()->actions())
+        if (!command->isSeparator())
+            commands << command->text() + u'\t' + command->shortcut().toString();
+    QCOMPARE(commands,
+             (QStringList{"&Kopírovat obrázek\tCtrl+Shift+C", "&Uložit obrázek jako…\tCtrl+S",
+                          "&Tisk…\tCtrl+P", "T&abulka hodnot…\tCtrl+T", "&Přehrát grafy\tCtrl+H"}));
+    // "O programu" stays an item of the bar itself, without a menu.
+    QCOMPARE(items[1]->objectName(), QStringLiteral("Oprogramu1"));
+    QCOMPARE(items[1]->text(), QStringLiteral("O programu"));
+    QVERIFY(!items[1]->menu());
 
     bool shownModally = false;
     withAboutWindow([&](TForm2 &about) {
