@@ -89,6 +89,11 @@ bool TForm1::FormCloseQuery()
                                 QMessageBox::Yes | QMessageBox::No, this);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    // A Czech voice reads the English words as Czech ones, "No" as a colloquial yes: each name
+    // keeps the word shown, for speech input, and adds the Czech.
+    box.setAccessibleName(QStringLiteral("Confirm, potvrzení"));
+    box.button(QMessageBox::Yes)->setAccessibleName(QStringLiteral("Yes, ano"));
+    box.button(QMessageBox::No)->setAccessibleName(QStringLiteral("No, ne"));
     // The style's question mark is a 32-pixel bitmap, enlarged on a scaled screen; this one is
     // drawn for the screen's own pixels. Where Qt's SVG plugins are missing, the bitmap stays.
     const QPixmap question = questionIcon().pixmap(QSize(32, 32), box.devicePixelRatio());

@@ -4,6 +4,8 @@
 
 #include "WindowTesting.h"
 
+#include "ui/ApplicationTitle.h"
+
 #include <QAccessible>
 #include <QMenuBar>
 #include <QPushButton>
@@ -283,32 +285,45 @@ void AccessibilityTest::longTextsAreNamedByTheirValues()
 void AccessibilityTest::messageBoxes_data()
 {
     QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QStringList>("spoken");
 
-    QTest::newRow("a rejected draw") << QStringList{"Edit1=x", "Button1"} << "Chybně zadaný údaj a"
-                                     << QStringList{"Chybně zadaný údaj a", "OK"};
+    // The plain box is captioned and named with the program's title, here the test's.
+    QTest::newRow("a rejected draw")
+        << QStringList{"Edit1=x", "Button1"} << applicationTitle() << applicationTitle()
+        << "Chybně zadaný údaj a" << QStringList{"OK"} << QStringList{"Chybně zadaný údaj a", "OK"};
+    // A Czech voice reads "No" as a colloquial yes: the names add the Czech words to the English
+    // ones shown, which speech input still finds.
     QTest::newRow("the close confirmation")
-        << QStringList{"Button3"} << "Opravdu chcete skončit?"
-        << QStringList{"Otázka", "Opravdu chcete skončit?", "Yes", "No"};
+        << QStringList{"Button3"} << "Confirm"
+        << "Confirm, potvrzení"
+        << "Opravdu chcete skončit?" << QStringList{"&Yes", "&No"}
+        << QStringList{"Otázka", "Opravdu chcete skončit?", "Yes, ano", "No, ne"};
 }
 
-// A box is an alert whose value is its text, with its text and buttons among its children.
+// A box is an alert whose value is its text, with its text and buttons among its children. Its
+// caption and buttons show the words given; their accessible names may add to them.
 void AccessibilityTest::messageBoxes()
 {
     QFETCH(QStringList, steps);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(QStringList, buttons);
     QFETCH(QStringList, spoken);
 
     QAccessible::Role role = QAccessible::NoRole;
-    QString name;
+    QString boxName;
     QString value;
     QStringList heard;
     run(steps.first(steps.size() - 1));
     BoxWatcher watcher(&form(), [&](QMessageBox &box) {
         QAccessibleInterface *face = accessible(&box);
         role = face->role();
-        name = face->text(QAccessible::Name);
+        boxName = face->text(QAccessible::Name);
         value = face->text(QAccessible::Value);
         heard = spokenTexts(box);
         box.button(box.button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)->click();
@@ -316,8 +331,10 @@ void AccessibilityTest::messageBoxes()
     QTest::mouseClick(control<QPushButton>(form(), steps.last()), Qt::LeftButton);
 
     QVERIFY(watcher.seen.opened);
+    QCOMPARE(watcher.seen.caption, caption);
+    QCOMPARE(watcher.seen.buttons, buttons);
     QCOMPARE(role, QAccessible::AlertMessage);
-    QCOMPARE(name, watcher.seen.caption);
+    QCOMPARE(boxName, name);
     QCOMPARE(value, text);
     for (const QString &expected : spoken)
         QVERIFY2(heard.contains(expected), qPrintable(heard.join(" | ")));
