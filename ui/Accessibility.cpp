@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 
+#include "AccessibleEventFilter.h"
 #include "AccessibleLineEdit.h"
 #include "PlotImage.h"
 
@@ -44,4 +45,5 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
 void installAccessibility()
 {
     QAccessible::installFactory(accessibleInterface);
+    installAccessibleEventFilter();
 }

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "WindowTesting.h"
+
+#include "ui/AccessibleEventFilter.h"
+
+#include <QAccessible>
+#include <QPushButton>
+
+#include <vector>
+
+using namespace testing;
+
+namespace {
+
+// One event as it left the program for the accessibility bus.
+struct Sent
+{
+    QAccessible::Event type;
+    QPointer<QObject> object;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+};
+
+std::vector<Sent> sent;
+
+// Stands where Qt's bridge to the bus would: below the program's own filter.
+void record(QAccessibleEvent *event)
+{
+    QAccessibleInterface *face = event->accessibleInterface();
+    sent.push_back({event->type(), event->object(), face ? face->role() : QAccessible::NoRole,
+                    face ? face->text(QAccessible::Name) : QString()});
+}
+
+// Where the first event of `type` for `object` came among those sent; -1 for none.
+qsizetype firstOf(QAccessible::Event type, const QObject *object)
+{
+    for (size_t i = 0; i < sent.size(); ++i)
+        if (sent[i].type == type && sent[i].object == object)
+            return qsizetype(i);
+    return -1;
+}
+
+} // namespace
+
+// What the program sends over the accessibility bus as the user works, which is what a screen
+// reader speaks from: the events the windows send, after the program's own filter. Qt hands
+// its events on only while its bridge to the bus is active, which the offscreen platform never
+// makes it: the test runs on an X server with a session bus and AT-SPI
+// (run_with_accessibility_bus.sh).
+class AccessibleEventsTest : public MainWindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void tabSendsNoSelectionOfAFieldWithoutTheFocus_data();
+    void tabSendsNoSelectionOfAFieldWithoutTheFocus();
+    void aSelectionInTheFocusedFieldGoesOut();
+};
+
+void AccessibleEventsTest::initTestCase()
+{
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "Qt's accessibility is off: run with run_with_accessibility_bus.sh",
+                              10000);
+    // The recorder below the program's filter, as the bus is.
+    QAccessible::installUpdateHandler(record);
+    installAccessibleEventFilter();
+}
+
+void AccessibleEventsTest::init()
+{
+    MainWindowTest::init();
+    sent.clear();
+}
+
+void AccessibleEventsTest::tabSendsNoSelectionOfAFieldWithoutTheFocus_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("a to Kreslení") << "Edit1"
+                                   << "Button1" << Qt::Key_Tab;
+    QTest::newRow("Konec to Xmin") << "Button3"
+                                   << "Edit4" << Qt::Key_Tab;
+    QTest::newRow("Xmin to Xmax") << "Edit4"
+                                  << "Edit5" << Qt::Key_Tab;
+    QTest::newRow("Xmax back to Xmin") << "Edit5"
+                                       << "Edit4" << Qt::Key_Backtab;
+}
+
+// Tab takes the selection from the field it leaves and selects the whole text of the one it
+// enters, both before the focus moves for a screen reader: neither goes out, and the screen
+// reader reads the entered field's selection with its focus.
+void AccessibleEventsTest::tabSendsNoSelectionOfAFieldWithoutTheFocus()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(Qt::Key, key);
+
+    QWidget *start = control(form(), from);
+    start->setFocus(Qt::TabFocusReason);
+    QVERIFY(start->hasFocus());
+    sent.clear();
+    QTest::keyClick(start, key);
+
+    QWidget *entered = control(form(), to);
+    QVERIFY(entered->hasFocus());
+    QVERIFY(firstOf(QAccessible::Focus, entered) >= 0);
+    QCOMPARE(firstOf(QAccessible::TextSelectionChanged, start), -1);
+    QCOMPARE(firstOf(QAccessible::TextSelectionChanged, entered), -1);
+    if (auto *field = qobject_cast<QLineEdit *>(entered))
+        QCOMPARE(field->selectedText(), field->text());
+}
+
+// What the user selects in the field that has the focus is heard.
+void AccessibleEventsTest::aSelectionInTheFocusedFieldGoesOut()
+{
+    auto *a = control<QLineEdit>(form(), "Edit1");
+    QVERIFY(a->hasFocus());
+    a->setCursorPosition(0);
+    sent.clear();
+    QTest::keyClick(a, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(a->selectedText(), QStringLiteral("1.5"));
+    QVERIFY(firstOf(QAccessible::TextSelectionChanged, a) >= 0);
+}
+
+KRIVKOMER_TEST_MAIN(AccessibleEventsTest)
+#include "AccessibleEventsTest.moc"
