@@ -139,10 +139,12 @@ void TForm1::describePicture()
 void TForm1::Button2Click()
 {
     runWindowCommand(*this, [this] {
+        // The focus first: a screen reader takes the events of a field that has not had its
+        // focus event yet for the focus itself, and then says nothing of the focus.
+        LineEditField(*ui->Edit1).setFocus();
         ui->Edit1->clear();
         for (QLineEdit *limit : limitFields())
             limit->setReadOnly(true);
-        LineEditField(*ui->Edit1).setFocus();
     });
 }
 
@@ -169,12 +171,12 @@ void TForm1::Button4Click()
         pictureRecord.erase();
         describePicture();
 
-        // Unlocked first: a locked field keeps its text.
+        // The focus first, as in New input; then unlocked, as a locked field keeps its text.
+        LineEditField(*ui->Edit1).setFocus();
         for (QLineEdit *field : entryFields())
             field->setReadOnly(false);
         for (QLineEdit *field : entryFields())
             field->clear();
-        LineEditField(*ui->Edit1).setFocus();
     });
 }
 

@@ -43,6 +43,13 @@ qsizetype firstOf(QAccessible::Event type, const QObject *object)
     return -1;
 }
 
+bool isTextEvent(QAccessible::Event type)
+{
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+           type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved ||
+           type == QAccessible::TextSelectionChanged;
+}
+
 } // namespace
 
 // What the program sends over the accessibility bus as the user works, which is what a screen
@@ -57,9 +64,16 @@ class AccessibleEventsTest : public MainWindowTest
 private slots:
     void initTestCase();
     void init();
+    void theFieldHasTheFocusBeforeItIsEmptied_data();
+    void theFieldHasTheFocusBeforeItIsEmptied();
     void tabSendsNoSelectionOfAFieldWithoutTheFocus_data();
     void tabSendsNoSelectionOfAFieldWithoutTheFocus();
     void aSelectionInTheFocusedFieldGoesOut();
+
+private:
+    // Clicks each button named, "Edit1=2" types a text into a field first; every message
+    // box is answered with Enter.
+    void run(const QStringList &steps);
 };
 
 void AccessibleEventsTest::initTestCase()
@@ -76,6 +90,49 @@ void AccessibleEventsTest::init()
 {
     MainWindowTest::init();
     sent.clear();
+}
+
+void AccessibleEventsTest::run(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const qsizetype equals = step.indexOf(u'=');
+        if (equals >= 0) {
+            control<QLineEdit>(form(), step.first(equals))->setText(step.sliced(equals + 1));
+            continue;
+        }
+        BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
+        press(qPrintable(step));
+    }
+}
+
+void AccessibleEventsTest::theFieldHasTheFocusBeforeItIsEmptied_data()
+{
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("Nové zadání") << "Button2";
+    QTest::newRow("Mazání") << "Button4";
+}
+
+// A screen reader takes the first event of a field for its focus and then stays silent on the
+// focus event: the base's focus event must come before the events of its emptying.
+void AccessibleEventsTest::theFieldHasTheFocusBeforeItIsEmptied()
+{
+    QFETCH(QString, command);
+
+    run({"Button1"}); // the focus on Kreslení, the base holding 1.5
+    sent.clear();
+    press(qPrintable(command));
+
+    const QObject *a = control(form(), "Edit1");
+    const qsizetype focus = firstOf(QAccessible::Focus, a);
+    QVERIFY(focus >= 0);
+    qsizetype before = 0;
+    qsizetype after = 0;
+    for (size_t i = 0; i < sent.size(); ++i)
+        if (sent[i].object == a && isTextEvent(sent[i].type))
+            ++(qsizetype(i) < focus ? before : after);
+    QCOMPARE(before, 0);
+    QVERIFY(after > 0); // the emptying itself
 }
 
 void AccessibleEventsTest::tabSendsNoSelectionOfAFieldWithoutTheFocus_data()
