@@ -6,6 +6,7 @@
 
 #include "AccessibleEventFilter.h"
 #include "AccessibleLineEdit.h"
+#include "Announcement.h"
 #include "PlotImage.h"
 
 #include <QAccessibleWidget>
@@ -30,13 +31,37 @@ public:
     }
 };
 
+// An announcement is a notification, named with its message; it stays hidden on the screen.
+class AccessibleAnnouncement : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAnnouncement(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name)
+            return static_cast<Announcement *>(widget())->message();
+        return QAccessibleWidget::text(type);
+    }
+};
+
+template<typename Widget>
+bool is(const QString &className)
+{
+    return className == QLatin1String(Widget::staticMetaObject.className());
+}
+
 QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
     if (!object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String(PlotImage::staticMetaObject.className()))
+    if (is<PlotImage>(className))
         return new AccessiblePlotImage(widget);
+    if (is<Announcement>(className))
+        return new AccessibleAnnouncement(widget);
     return accessibleLineEdit(className, object);
 }
 

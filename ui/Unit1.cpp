@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 
+#include "Announcement.h"
 #include "Icons.h"
 #include "LineEditField.h"
 #include "LockedField.h"
@@ -50,6 +51,7 @@ TForm1::TForm1(QWidget *parent)
 
     placeAsDescribed(*this, *ui->clientArea);
     menuBarKeys = new MenuBarKeys(*this);
+    announcement = new Announcement(this);
     LineEditField(*ui->Edit1).setFocus();
 }
 
@@ -126,6 +128,7 @@ void TForm1::Button1Click()
                                {texts[0], texts[1], texts[2], texts[3], texts[4]},
                                area.width() + 1);
         describePicture();
+        announcement->announce(QString::fromStdString(plot::describeLatestGraph(pictureRecord)));
     });
 }
 
@@ -145,6 +148,7 @@ void TForm1::Button2Click()
         ui->Edit1->clear();
         for (QLineEdit *limit : limitFields())
             limit->setReadOnly(true);
+        announcement->announce(QStringLiteral("Meze os jsou zamčené do dalšího kreslení."));
     });
 }
 
@@ -177,6 +181,7 @@ void TForm1::Button4Click()
             field->setReadOnly(false);
         for (QLineEdit *field : entryFields())
             field->clear();
+        announcement->announce(ui->obrazek->accessibleDescription());
     });
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+class Announcement;
 class MenuBarKeys;
 class QLineEdit;
 class TForm2;
@@ -55,6 +56,8 @@ private:
     // that stays hidden would only delay the first paint and add to the memory.
     std::unique_ptr<TForm2> Form2;
     MenuBarKeys *menuBarKeys = nullptr;
+    // What a command did, told to a screen reader.
+    Announcement *announcement = nullptr;
     // How many graphs got past validation; picks the colour of the next one.
     std::int32_t GraphCount = 0;
     // What the picture shows, kept once: its description to a screen reader, its copies and

@@ -67,7 +67,6 @@ class Row:
 
 
 UNSELECTED = "Výběr textu byl zrušen."  # Orca on leaving a field whose text was selected
-LOCKED = pattern(r"jen ke čtení|zamčen", "'jen ke čtení' or 'zamčen'")
 
 
 def tab(to, hear, never=(), key="Tab"):
@@ -77,9 +76,10 @@ def tab(to, hear, never=(), key="Tab"):
 
 # What a blind user should hear, action by action. The keys are X key names for xdotool; the
 # program's tab order is: a, Kreslení, Nové zadání, Konec, Xmin, Xmax, Ymin, Ymax, Mazání.
-# A field's value must be heard whole: never cut by its last character ("1." for 1.5). Where the
-# words are still to be chosen (that the limits are locked, what the about window's Konec does,
-# the menu's role), a pattern takes the likely ones; other words chosen, widen it.
+# A field's value must be heard whole: never cut by its last character ("1." for 1.5). What the
+# commands did is heard as a notification ("oznámení ..."), whatever has the focus. Where other
+# words would do as well (what the about window's Konec does, the menu's role), a pattern takes
+# the likely ones.
 ROWS = [
     Row("start: the focus in a", [], said("Krivkomer", "Zadejte a", "1.5"), said("1.")),
     tab("Kreslení", said("Kreslení", "tlačítko")),
@@ -92,7 +92,7 @@ ROWS = [
     tab("Mazání", said("Mazání", "tlačítko")),
     tab("a, round the window", said("Zadejte a", "text", "1.5"), said("1.")),
     tab("Kreslení to draw", said("Kreslení")),
-    Row("Kreslení: the first graph", ["space"], said("Graf 1", "a = 1,5", "černá"),
+    Row("Kreslení: the first graph", ["space"], said("Nakreslen graf 1", "a = 1,5", "černá"),
         said("a = 1.5"), "which graph, in which colour; the number with a decimal comma"),
     tab("a, back", said("Zadejte a", "1.5"), said("1."), key="shift+Tab"),
     Row("a bad base typed over the selected 1.5", ["x"], said("x")),
@@ -102,7 +102,8 @@ ROWS = [
     Row("OK: back in a", ["Return"], said("Zadejte a", "x")),
     tab("Kreslení from the bad base", said("Kreslení")),
     tab("Nové zadání to press it", said("Nové zadání")),
-    Row("Nové zadání", ["space"], [*said("Zadejte a"), LOCKED],
+    Row("Nové zadání", ["space"],
+        said("Zadejte a", "Meze os jsou zamčené do dalšího kreslení."),
         note="the focus in the emptied base, and that the limits are locked"),
     tab("Kreslení after Nové zadání", said("Kreslení")),
     tab("Nové zadání after Nové zadání", said("Nové zadání")),

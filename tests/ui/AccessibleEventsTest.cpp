@@ -34,6 +34,16 @@ void record(QAccessibleEvent *event)
                     face ? face->text(QAccessible::Name) : QString()});
 }
 
+// The messages of the notifications that appeared, in order.
+QStringList announcements()
+{
+    QStringList messages;
+    for (const Sent &event : sent)
+        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+            messages << event.name;
+    return messages;
+}
+
 // Where the first event of `type` for `object` came among those sent; -1 for none.
 qsizetype firstOf(QAccessible::Event type, const QObject *object)
 {
@@ -64,6 +74,8 @@ class AccessibleEventsTest : public MainWindowTest
 private slots:
     void initTestCase();
     void init();
+    void commandsAreAnnounced_data();
+    void commandsAreAnnounced();
     void theFieldHasTheFocusBeforeItIsEmptied_data();
     void theFieldHasTheFocusBeforeItIsEmptied();
     void tabSendsNoSelectionOfAFieldWithoutTheFocus_data();
@@ -103,6 +115,42 @@ void AccessibleEventsTest::run(const QStringList &steps)
         BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
         press(qPrintable(step));
     }
+}
+
+void AccessibleEventsTest::commandsAreAnnounced_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("heard");
+
+    QTest::newRow("Kreslení: the graph and its colour")
+        << QStringList{} << "Button1" << QStringList{"Nakreslen graf 1: a = 1,5, černá."};
+    QTest::newRow("Kreslení again: the next graph")
+        << QStringList{"Button1", "Edit1=2"} << "Button1"
+        << QStringList{"Nakreslen graf 2: a = 2, červená."};
+    QTest::newRow("Kreslení rejected: the message box alone")
+        << QStringList{"Edit1=x"} << "Button1" << QStringList{};
+    QTest::newRow("Nové zadání: the limits locked")
+        << QStringList{"Button1"} << "Button2"
+        << QStringList{"Meze os jsou zamčené do dalšího kreslení."};
+    QTest::newRow("Mazání: the picture empty")
+        << QStringList{"Button1"} << "Button4" << QStringList{"Obrázek je prázdný."};
+    QTest::newRow("Konec answered No: nothing") << QStringList{} << "Button3" << QStringList{};
+}
+
+// Each command that changes what the user cannot see tells it once, as a notification.
+void AccessibleEventsTest::commandsAreAnnounced()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, command);
+    QFETCH(QStringList, heard);
+
+    run(before);
+    sent.clear();
+    // Esc: OK to the rejection, No to the close confirmation.
+    BoxWatcher watcher(&form(), pressKey(Qt::Key_Escape));
+    press(qPrintable(command));
+    QCOMPARE(announcements(), heard);
 }
 
 void AccessibleEventsTest::theFieldHasTheFocusBeforeItIsEmptied_data()
