@@ -6,30 +6,13 @@
 
 #include "AccessibleEventFilter.h"
 #include "AccessibleLineEdit.h"
+#include "AccessiblePlotImage.h"
 #include "Announcement.h"
 #include "PlotImage.h"
 
 #include <QAccessibleWidget>
 
 namespace {
-
-// To a screen reader the plotting area is a picture, told by its name and description. It
-// takes no mouse input, but that leaves nothing unavailable to the user: it is not said to be
-// greyed.
-class AccessiblePlotImage : public QAccessibleWidget
-{
-public:
-    explicit AccessiblePlotImage(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Graphic)
-    {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.disabled = false;
-        return state;
-    }
-};
 
 // An announcement is a notification, named with its message; it stays hidden on the screen.
 class AccessibleAnnouncement : public QAccessibleWidget

@@ -24,6 +24,10 @@ bool heldBack(QAccessibleEvent &event)
         const auto *field = qobject_cast<const QLineEdit *>(event.object());
         return field && !(field->hasFocus() && focusAnnounced == field);
     }
+    case QAccessible::ObjectHide: {
+        const QAccessibleInterface *face = event.accessibleInterface();
+        return face && !face->state().invisible;
+    }
     default:
         return false;
     }

@@ -11,6 +11,9 @@
 //   text as Tab brings the focus in, both before the focus event, and Orca speaks every
 //   selection change: "Výběr textu byl zrušen." on every Tab out of a field, and the value
 //   twice on every Tab in.
+// - That a widget was hidden, when its accessible interface still presents it as shown: the
+//   erased picture keeps its place for a screen reader, which would otherwise drop it from its
+//   review of the window.
 // installAccessibility() installs it; installed again, it hands what it lets through to the
 // update handler installed before it.
 void installAccessibleEventFilter();

@@ -267,6 +267,19 @@ void AccessibilityTest::pictureDescription()
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Graf"));
     // A picture, not a control the user cannot reach: nothing is greyed out.
     QVERIFY(!face->state().disabled);
+    // The description is its text too, one line, which a screen reader's review reads; the
+    // picture keeps its place even where an erase has hidden it.
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, -1), description);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), description);
+    QCOMPARE(end - start, description.size());
+    QVERIFY(!face->state().invisible);
+    const QRect place(picture().mapToGlobal(QPoint(0, 0)), picture().size());
+    QCOMPARE(face->rect(), place);
+    QCOMPARE(text->characterRect(description.size() - 1), place);
 }
 
 // Limits of a hundred thousand characters are named by the numbers they stand for, so the

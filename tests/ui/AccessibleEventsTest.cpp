@@ -81,6 +81,7 @@ private slots:
     void tabSendsNoSelectionOfAFieldWithoutTheFocus_data();
     void tabSendsNoSelectionOfAFieldWithoutTheFocus();
     void aSelectionInTheFocusedFieldGoesOut();
+    void theErasedPictureIsNotHiddenFromTheBus();
 
 private:
     // Clicks each button named, "Edit1=2" types a text into a field first; every message
@@ -233,6 +234,24 @@ void AccessibleEventsTest::aSelectionInTheFocusedFieldGoesOut()
     QTest::keyClick(a, Qt::Key_End, Qt::ShiftModifier);
     QCOMPARE(a->selectedText(), QStringLiteral("1.5"));
     QVERIFY(firstOf(QAccessible::TextSelectionChanged, a) >= 0);
+}
+
+// Mazání hides the picture on the screen, but to a screen reader it keeps its place and says it
+// is empty; it goes only with its window.
+void AccessibleEventsTest::theErasedPictureIsNotHiddenFromTheBus()
+{
+    run({"Button1"});
+    sent.clear();
+    press("Button4");
+    QVERIFY(!picture().isVisible());
+    QCOMPARE(firstOf(QAccessible::ObjectHide, &picture()), -1);
+
+    setFields(form(), {"1.5", "-3", "3", "-10", "10"});
+    press("Button1");
+    QVERIFY(picture().isVisible());
+    sent.clear();
+    form().hide();
+    QVERIFY(firstOf(QAccessible::ObjectHide, &picture()) >= 0);
 }
 
 KRIVKOMER_TEST_MAIN(AccessibleEventsTest)
