@@ -6,6 +6,7 @@
 
 #include "AccessibleEventFilter.h"
 #include "AccessibleLineEdit.h"
+#include "AccessibleMenuBarItem.h"
 #include "AccessiblePlotImage.h"
 #include "Announcement.h"
 #include "PlotImage.h"
@@ -39,7 +40,7 @@ bool is(const QString &className)
 QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
     if (!object->isWidgetType())
-        return nullptr;
+        return accessibleMenuBarItem(object);
     auto *widget = static_cast<QWidget *>(object);
     if (is<PlotImage>(className))
         return new AccessiblePlotImage(widget);

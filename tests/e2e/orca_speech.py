@@ -81,8 +81,7 @@ def tab(to, hear, never=(), key="Tab"):
 # commands did is heard as a notification ("oznámení ..."), whatever has the focus. The picture
 # is read in Orca's flat review (KP_7, KP_8, KP_9 on the desktop layout; KP_Add twice reads the
 # whole window), where it is a line of its own just above the base's. Where other words would
-# do as well (what the about window's Konec does, the menu's role), a pattern takes the likely
-# ones.
+# do as well (what the about window's Konec does), a pattern takes the likely ones.
 ROWS = [
     Row("start: the focus in a", [], said("Krivkomer", "Zadejte a", "1.5"), said("1.")),
     tab("Kreslení", said("Kreslení", "tlačítko")),
@@ -127,7 +126,8 @@ ROWS = [
         said("Obrázek je prázdný."), note="the picture hidden on the screen, and empty"),
     Row("flat review, say all: the erased picture", ["KP_Add", "KP_Add"],
         said("Obrázek je prázdný.")),
-    Row("F10: the menu", ["F10"], [*said("O programu"), pattern(r"nabídk", "its menu role")]),
+    Row("F10: the menu", ["F10"], said("O programu", "Položka hlavní nabídky"),
+        note="that the menu bar has the focus: Orca says no menu item's role"),
     Row("Enter: the about window", ["Return"],
         said("O programu", "Program vykresluje grafy exponenciálních funkcí."),
         [pattern(r"^text\.?$", "an unnamed text box ('text.')")]),

@@ -145,6 +145,15 @@ void AccessibilityTest::menuItem()
     QAccessibleInterface *item = menuBar->child(0);
     QCOMPARE(item->role(), QAccessible::MenuItem);
     QCOMPARE(item->text(QAccessible::Name), QStringLiteral("O programu"));
+    // Orca says no menu item's role: the description tells where F10 has taken the user.
+    QCOMPARE(item->text(QAccessible::Description), QStringLiteral("Položka hlavní nabídky"));
+    QCOMPARE(menuBar->indexOfChild(item), 0);
+    QCOMPARE(item->parent()->object(), form().menuBar());
+    QVERIFY(!item->state().invisible);
+    QCOMPARE(item->rect().size(),
+             form().menuBar()->actionGeometry(form().menuBar()->actions()[0]).size());
+    QCOMPARE(item->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
 }
 
 void AccessibilityTest::readOnlyLimits_data()
