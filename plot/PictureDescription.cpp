@@ -13,6 +13,14 @@ std::string axes(const DrawnLimits &limits)
     return "osa x od " + l[0] + " do " + l[1] + ", osa y od " + l[2] + " do " + l[3];
 }
 
+// "graf 2: a = 2, červená"
+std::string graphAndColour(int number, const DrawnGraph &graph)
+{
+    std::string text = "graf " + std::to_string(number) + ": a = " + graph.spokenA + ", ";
+    text += graph.colour().czechName;
+    return text;
+}
+
 } // namespace
 
 std::string describePicture(const PictureRecord &record)
@@ -28,13 +36,19 @@ std::string describePicture(const PictureRecord &record)
     text += '.';
     int number = 0;
     for (const DrawnGraph &graph : record.graphs()) {
-        text += " Graf " + std::to_string(++number) + ": a = " + graph.spokenA + ", ";
-        text += graph.colour().czechName;
+        text += " G" + graphAndColour(++number, graph).substr(1);
         if (*graph.limits != latest)
             text += " (" + axes(*graph.limits) + ")";
         text += '.';
     }
     return text;
+}
+
+std::string describeLatestGraph(const PictureRecord &record)
+{
+    if (record.isEmpty())
+        return {};
+    return "Nakreslen " + graphAndColour(int(record.graphs().size()), record.graphs().back()) + ".";
 }
 
 } // namespace plot

@@ -17,4 +17,9 @@ namespace plot {
 // long the fields' texts are. UTF-8.
 std::string describePicture(const PictureRecord &record);
 
+// What the latest draw added, told as it is done, in the words of the description:
+// "Nakreslen graf 2: a = 2, červená." The whole description would grow with every draw.
+// Empty for a record with no graph.
+std::string describeLatestGraph(const PictureRecord &record);
+
 } // namespace plot

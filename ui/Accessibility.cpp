@@ -4,38 +4,48 @@
 
 #include "Accessibility.h"
 
+#include "AccessibleEventFilter.h"
 #include "AccessibleLineEdit.h"
+#include "AccessibleMenuBarItem.h"
+#include "AccessiblePlotImage.h"
+#include "Announcement.h"
 #include "PlotImage.h"
 
 #include <QAccessibleWidget>
 
 namespace {
 
-// To a screen reader the plotting area is a picture, told by its name and description. It
-// takes no mouse input, but that leaves nothing unavailable to the user: it is not said to be
-// greyed.
-class AccessiblePlotImage : public QAccessibleWidget
+// An announcement is a notification, named with its message; it stays hidden on the screen.
+class AccessibleAnnouncement : public QAccessibleWidget
 {
 public:
-    explicit AccessiblePlotImage(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Graphic)
+    explicit AccessibleAnnouncement(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
     {}
 
-    QAccessible::State state() const override
+    QString text(QAccessible::Text type) const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.disabled = false;
-        return state;
+        if (type == QAccessible::Name)
+            return static_cast<Announcement *>(widget())->message();
+        return QAccessibleWidget::text(type);
     }
 };
+
+template<typename Widget>
+bool is(const QString &className)
+{
+    return className == QLatin1String(Widget::staticMetaObject.className());
+}
 
 QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
     if (!object->isWidgetType())
-        return nullptr;
+        return accessibleMenuBarItem(object);
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String(PlotImage::staticMetaObject.className()))
+    if (is<PlotImage>(className))
         return new AccessiblePlotImage(widget);
+    if (is<Announcement>(className))
+        return new AccessibleAnnouncement(widget);
     return accessibleLineEdit(className, object);
 }
 
@@ -44,4 +54,5 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
 void installAccessibility()
 {
     QAccessible::installFactory(accessibleInterface);
+    installAccessibleEventFilter();
 }

@@ -4,86 +4,13 @@
 
 #include "AccessibleLineEdit.h"
 
+#include "TextQueries.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <utility>
-
-namespace {
-
-using Unit = std::pair<int, int>; // [start, end) of a piece of the text
-
-bool wholeText(QAccessible::TextBoundaryType type)
-{
-    // A single line is its own line and paragraph.
-    return type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary ||
-           type == QAccessible::NoBoundary;
-}
-
-QTextBoundaryFinder::BoundaryType finderType(QAccessible::TextBoundaryType type)
-{
-    switch (type) {
-    case QAccessible::WordBoundary:
-        return QTextBoundaryFinder::Word;
-    case QAccessible::SentenceBoundary:
-        return QTextBoundaryFinder::Sentence;
-    default:
-        return QTextBoundaryFinder::Grapheme;
-    }
-}
-
-// A word runs from its first character to the start of the next word, the spaces after it
-// included, as assistive tools expect; every other piece from one boundary to the next.
-bool startsAPiece(const QTextBoundaryFinder &finder, QAccessible::TextBoundaryType type)
-{
-    return type != QAccessible::WordBoundary ||
-           finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
-}
-
-// The piece of `text` that holds `offset`; at the very end, the last piece. Each step of the
-// finder moves on, so the walk ends whatever the text.
-Unit pieceAround(const QString &text, int offset, QAccessible::TextBoundaryType type)
-{
-    const int length = int(text.size());
-    if (wholeText(type) || length == 0)
-        return {0, length};
-    offset = std::clamp(offset, 0, length - 1);
-    QTextBoundaryFinder finder(finderType(type), text);
-
-    finder.setPosition(offset);
-    int start = offset;
-    while (start > 0 && !(finder.isAtBoundary() && startsAPiece(finder, type))) {
-        start = int(finder.toPreviousBoundary());
-        if (start < 0)
-            start = 0;
-    }
-    finder.setPosition(offset);
-    int end = offset;
-    do {
-        end = int(finder.toNextBoundary());
-    } while (end > 0 && end < length && !startsAPiece(finder, type));
-    if (end <= offset)
-        end = length;
-    return {start, end};
-}
-
-QString pieceOf(const QString &text, Unit unit, int *startOffset, int *endOffset)
-{
-    *startOffset = unit.first;
-    *endOffset = unit.second;
-    return text.sliced(unit.first, unit.second - unit.first);
-}
-
-QString nothingAt(int offset, int *startOffset, int *endOffset)
-{
-    *startOffset = *endOffset = offset;
-    return {};
-}
-
-} // namespace
 
 AccessibleLineEdit::AccessibleLineEdit(QWidget *widget)
     : QAccessibleWidget(widget, QAccessible::EditableText)
@@ -198,57 +125,25 @@ void AccessibleLineEdit::setCursorPosition(int position)
 
 QString AccessibleLineEdit::text(int startOffset, int endOffset) const
 {
-    const QString shown = shownText();
-    const int length = int(shown.size());
-    if (endOffset < 0 || endOffset > length)
-        endOffset = length; // -1: to the end
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return shown.sliced(startOffset, endOffset - startOffset);
+    return textBetween(shownText(), startOffset, endOffset);
 }
 
 QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int *startOffset, int *endOffset) const
 {
-    const QString shown = shownText();
-    if (offset < 0 || offset > shown.size())
-        return nothingAt(-1, startOffset, endOffset);
-    if (wholeText(boundaryType))
-        return nothingAt(0, startOffset, endOffset);
-    if (boundaryType == QAccessible::CharBoundary && offset == shown.size() && offset > 0)
-        return pieceOf(shown, pieceAround(shown, offset - 1, boundaryType), startOffset, endOffset);
-    const Unit around = pieceAround(shown, offset, boundaryType);
-    if (around.first == 0)
-        return nothingAt(0, startOffset, endOffset);
-    return pieceOf(shown, pieceAround(shown, around.first - 1, boundaryType), startOffset,
-                   endOffset);
+    return ::textBeforeOffset(shownText(), offset, boundaryType, startOffset, endOffset);
 }
 
 QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
-    const QString shown = shownText();
-    const int length = int(shown.size());
-    if (offset < 0 || offset > length)
-        return nothingAt(-1, startOffset, endOffset);
-    if (wholeText(boundaryType) || offset == length)
-        return nothingAt(length, startOffset, endOffset);
-    const Unit around = pieceAround(shown, offset, boundaryType);
-    if (around.second >= length)
-        return nothingAt(length, startOffset, endOffset);
-    return pieceOf(shown, pieceAround(shown, around.second, boundaryType), startOffset, endOffset);
+    return ::textAfterOffset(shownText(), offset, boundaryType, startOffset, endOffset);
 }
 
 QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int *startOffset, int *endOffset) const
 {
-    const QString shown = shownText();
-    const int length = int(shown.size());
-    if (offset < 0 || offset > length)
-        return nothingAt(-1, startOffset, endOffset);
-    // At the end there is no character, but there is the last word and the line.
-    if (boundaryType == QAccessible::CharBoundary && offset == length)
-        return nothingAt(length, startOffset, endOffset);
-    return pieceOf(shown, pieceAround(shown, offset, boundaryType), startOffset, endOffset);
+    return ::textAtOffset(shownText(), offset, boundaryType, startOffset, endOffset);
 }
 
 int AccessibleLineEdit::characterCount() const

@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 
+#include "Announcement.h"
 #include "ApplicationTitle.h"
 #include "Icons.h"
 #include "LineEditField.h"
@@ -64,6 +65,7 @@ TForm1::TForm1(QWidget *parent)
 
     placeAsDescribed(*this, *ui->clientArea);
     menuBarKeys = new MenuBarKeys(*this);
+    announcement = new Announcement(this);
     LineEditField(*ui->Edit1).setFocus();
 }
 
@@ -103,6 +105,11 @@ bool TForm1::FormCloseQuery()
                                 QMessageBox::Yes | QMessageBox::No, this);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    // A Czech voice reads the English words as Czech ones, "No" as a colloquial yes: each name
+    // keeps the word shown, for speech input, and adds the Czech.
+    box.setAccessibleName(QStringLiteral("Confirm, potvrzení"));
+    box.button(QMessageBox::Yes)->setAccessibleName(QStringLiteral("Yes, ano"));
+    box.button(QMessageBox::No)->setAccessibleName(QStringLiteral("No, ne"));
     // The style's question mark is a 32-pixel bitmap, enlarged on a scaled screen; this one is
     // drawn for the screen's own pixels. Where Qt's SVG plugins are missing, the bitmap stays.
     const QPixmap question = questionIcon().pixmap(QSize(32, 32), box.devicePixelRatio());
@@ -135,6 +142,7 @@ void TForm1::Button1Click()
                                {texts[0], texts[1], texts[2], texts[3], texts[4]},
                                area.width() + 1);
         pictureChanged();
+        announcement->announce(QString::fromStdString(plot::describeLatestGraph(pictureRecord)));
     });
 }
 
@@ -171,10 +179,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::Button2Click()
 {
     runWindowCommand(*this, [this] {
+        // The focus first: a screen reader takes the events of a field that has not had its
+        // focus event yet for the focus itself, and then says nothing of the focus.
+        LineEditField(*ui->Edit1).setFocus();
         ui->Edit1->clear();
         for (QLineEdit *limit : limitFields())
             limit->setReadOnly(true);
-        LineEditField(*ui->Edit1).setFocus();
+        announcement->announce(QStringLiteral("Meze os jsou zamčené do dalšího kreslení."));
     });
 }
 
@@ -201,12 +212,13 @@ void TForm1::Button4Click()
         pictureRecord.erase();
         pictureChanged();
 
-        // Unlocked first: a locked field keeps its text.
+        // The focus first, as in New input; then unlocked, as a locked field keeps its text.
+        LineEditField(*ui->Edit1).setFocus();
         for (QLineEdit *field : entryFields())
             field->setReadOnly(false);
         for (QLineEdit *field : entryFields())
             field->clear();
-        LineEditField(*ui->Edit1).setFocus();
+        announcement->announce(ui->obrazek->accessibleDescription());
     });
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class Announcement;
 class MenuBarKeys;
 class QShortcut;
 class SoundPlayer;
@@ -72,6 +73,8 @@ private:
     // that stays hidden would only delay the first paint and add to the memory.
     std::unique_ptr<TForm2> Form2;
     MenuBarKeys *menuBarKeys = nullptr;
+    // What a command did, told to a screen reader.
+    Announcement *announcement = nullptr;
     // How many graphs got past validation; picks the colour of the next one.
     std::int32_t GraphCount = 0;
     // What the picture shows, kept once: its description to a screen reader, its copies and

@@ -198,7 +198,7 @@ def main():
 
     # Konec, and Yes to the confirmation: the program ends with status 0.
     press(named["Konec"])
-    answer_box(app, "Confirm", "Opravdu chcete skončit?", "Yes")
+    answer_box(app, "Confirm, potvrzení", "Opravdu chcete skončit?", "Yes, ano")
     try:
         status = program.wait(STEP_TIMEOUT)
     except subprocess.TimeoutExpired:

@@ -67,7 +67,7 @@ class Row:
 
 
 UNSELECTED = "Výběr textu byl zrušen."  # Orca on leaving a field whose text was selected
-LOCKED = pattern(r"jen ke čtení|zamčen", "'jen ke čtení' or 'zamčen'")
+FIRST_GRAPH = "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1,5, černá."
 
 
 def tab(to, hear, never=(), key="Tab"):
@@ -77,9 +77,11 @@ def tab(to, hear, never=(), key="Tab"):
 
 # What a blind user should hear, action by action. The keys are X key names for xdotool; the
 # program's tab order is: a, Kreslení, Nové zadání, Konec, Xmin, Xmax, Ymin, Ymax, Mazání.
-# A field's value must be heard whole: never cut by its last character ("1." for 1.5). Where the
-# words are still to be chosen (that the limits are locked, what the about window's Konec does,
-# the menu's role), a pattern takes the likely ones; other words chosen, widen it.
+# A field's value must be heard whole: never cut by its last character ("1." for 1.5). What the
+# commands did is heard as a notification ("oznámení ..."), whatever has the focus. The picture
+# is read in Orca's flat review (KP_7, KP_8, KP_9 on the desktop layout; KP_Add twice reads the
+# whole window), where it is a line of its own just above the base's. Where other words would
+# do as well (what the about window's Konec does), a pattern takes the likely ones.
 ROWS = [
     Row("start: the focus in a", [], said("Krivkomer", "Zadejte a", "1.5"), said("1.")),
     tab("Kreslení", said("Kreslení", "tlačítko")),
@@ -92,8 +94,10 @@ ROWS = [
     tab("Mazání", said("Mazání", "tlačítko")),
     tab("a, round the window", said("Zadejte a", "text", "1.5"), said("1.")),
     tab("Kreslení to draw", said("Kreslení")),
-    Row("Kreslení: the first graph", ["space"], said("Graf 1", "a = 1,5", "černá"),
+    Row("Kreslení: the first graph", ["space"], said("Nakreslen graf 1", "a = 1,5", "černá"),
         said("a = 1.5"), "which graph, in which colour; the number with a decimal comma"),
+    Row("flat review, say all: the picture", ["KP_Add", "KP_Add"], said(FIRST_GRAPH),
+        note="what the picture shows, read with the rest of the window"),
     tab("a, back", said("Zadejte a", "1.5"), said("1."), key="shift+Tab"),
     Row("a bad base typed over the selected 1.5", ["x"], said("x")),
     tab("Kreslení with the bad base", said("Kreslení")),
@@ -102,7 +106,8 @@ ROWS = [
     Row("OK: back in a", ["Return"], said("Zadejte a", "x")),
     tab("Kreslení from the bad base", said("Kreslení")),
     tab("Nové zadání to press it", said("Nové zadání")),
-    Row("Nové zadání", ["space"], [*said("Zadejte a"), LOCKED],
+    Row("Nové zadání", ["space"],
+        said("Zadejte a", "Meze os jsou zamčené do dalšího kreslení."),
         note="the focus in the emptied base, and that the limits are locked"),
     tab("Kreslení after Nové zadání", said("Kreslení")),
     tab("Nové zadání after Nové zadání", said("Nové zadání")),
@@ -117,7 +122,12 @@ ROWS = [
     tab("Mazání to press it", said("Mazání")),
     Row("Mazání", ["space"], said("Obrázek je prázdný.", "Zadejte a"),
         note="that everything was erased; the focus in the emptied base"),
-    Row("F10: the menu", ["F10"], [*said("O programu"), pattern(r"nabídk", "its menu role")]),
+    Row("flat review, the line above a: the erased picture", ["KP_Home"],
+        said("Obrázek je prázdný."), note="the picture hidden on the screen, and empty"),
+    Row("flat review, say all: the erased picture", ["KP_Add", "KP_Add"],
+        said("Obrázek je prázdný.")),
+    Row("F10: the menu", ["F10"], said("O programu", "Položka hlavní nabídky"),
+        note="that the menu bar has the focus: Orca says no menu item's role"),
     Row("Enter: the about window", ["Return"],
         said("O programu", "Program vykresluje grafy exponenciálních funkcí."),
         [pattern(r"^text\.?$", "an unnamed text box ('text.')")]),
@@ -146,9 +156,11 @@ EXPECTED_FAILURES = {}
 class OrcaLog:
     """Follows Orca's debug log and collects what it says."""
 
-    # "12:00:00.000000 - SPEECH OUTPUT: 'text'" and the voice: "{...}", "None" or " voice=..."
-    SPEECH = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)$",
-                        re.DOTALL)
+    # "12:00:00.000000 - SPEECH OUTPUT: 'text'" and the voice: "{...}", "[{...}]" (a line of the
+    # flat review), "None" or " voice=..."
+    SPEECH = re.compile(
+        r"^[\d:.]+ - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|\[\{.*\}\]|None)$",
+        re.DOTALL)
     CONTINUED = " " * 18  # Orca's indent for the later lines of a text that has several
 
     def __init__(self, path):

@@ -145,4 +145,22 @@ TEST(PictureDescription, tellsTheGraphsWithDecimalCommas)
     EXPECT_EQ(plot::describePicture(window.record), "Obrázek je prázdný.");
 }
 
+// Each draw is told as it is done by its graph alone, numbered from the last erase, in the
+// colours that go on across it.
+TEST(PictureDescription, tellsTheLatestGraph)
+{
+    Window window;
+    EXPECT_EQ(plot::describeLatestGraph(window.record), "");
+    window.draw("1.5", "-3", "3", "-10", "10");
+    EXPECT_EQ(plot::describeLatestGraph(window.record), "Nakreslen graf 1: a = 1,5, černá.");
+    window.draw("x", "-3", "3", "-10", "10"); // rejected: nothing new
+    EXPECT_EQ(plot::describeLatestGraph(window.record), "Nakreslen graf 1: a = 1,5, černá.");
+    window.draw(" 0.25", "-2.5", "2.5", "-1e1", "10");
+    EXPECT_EQ(plot::describeLatestGraph(window.record), "Nakreslen graf 2: a = 0,25, červená.");
+    window.erase();
+    EXPECT_EQ(plot::describeLatestGraph(window.record), "");
+    window.draw("2", "-1", "1", "-5", "5");
+    EXPECT_EQ(plot::describeLatestGraph(window.record), "Nakreslen graf 1: a = 2, zelená.");
+}
+
 } // namespace

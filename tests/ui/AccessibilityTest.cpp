@@ -4,6 +4,8 @@
 
 #include "WindowTesting.h"
 
+#include "ui/ApplicationTitle.h"
+
 #include <QAccessible>
 #include <QMenuBar>
 #include <QPushButton>
@@ -144,6 +146,15 @@ void AccessibilityTest::menuItem()
     QAccessibleInterface *item = menuBar->child(1);
     QCOMPARE(item->role(), QAccessible::MenuItem);
     QCOMPARE(item->text(QAccessible::Name), QStringLiteral("O programu"));
+    // Orca says no menu item's role: the description tells where F10 has taken the user.
+    QCOMPARE(item->text(QAccessible::Description), QStringLiteral("Položka hlavní nabídky"));
+    QCOMPARE(menuBar->indexOfChild(item), 0);
+    QCOMPARE(item->parent()->object(), form().menuBar());
+    QVERIFY(!item->state().invisible);
+    QCOMPARE(item->rect().size(),
+             form().menuBar()->actionGeometry(form().menuBar()->actions()[0]).size());
+    QCOMPARE(item->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
 }
 
 void AccessibilityTest::readOnlyLimits_data()
@@ -266,6 +277,19 @@ void AccessibilityTest::pictureDescription()
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Graf"));
     // A picture, not a control the user cannot reach: nothing is greyed out.
     QVERIFY(!face->state().disabled);
+    // The description is its text too, one line, which a screen reader's review reads; the
+    // picture keeps its place even where an erase has hidden it.
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, -1), description);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), description);
+    QCOMPARE(end - start, description.size());
+    QVERIFY(!face->state().invisible);
+    const QRect place(picture().mapToGlobal(QPoint(0, 0)), picture().size());
+    QCOMPARE(face->rect(), place);
+    QCOMPARE(text->characterRect(description.size() - 1), place);
 }
 
 // Limits of a hundred thousand characters are named by the numbers they stand for, so the
@@ -284,32 +308,45 @@ void AccessibilityTest::longTextsAreNamedByTheirValues()
 void AccessibilityTest::messageBoxes_data()
 {
     QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QStringList>("spoken");
 
-    QTest::newRow("a rejected draw") << QStringList{"Edit1=x", "Button1"} << "Chybně zadaný údaj a"
-                                     << QStringList{"Chybně zadaný údaj a", "OK"};
+    // The plain box is captioned and named with the program's title, here the test's.
+    QTest::newRow("a rejected draw")
+        << QStringList{"Edit1=x", "Button1"} << applicationTitle() << applicationTitle()
+        << "Chybně zadaný údaj a" << QStringList{"OK"} << QStringList{"Chybně zadaný údaj a", "OK"};
+    // A Czech voice reads "No" as a colloquial yes: the names add the Czech words to the English
+    // ones shown, which speech input still finds.
     QTest::newRow("the close confirmation")
-        << QStringList{"Button3"} << "Opravdu chcete skončit?"
-        << QStringList{"Otázka", "Opravdu chcete skončit?", "Yes", "No"};
+        << QStringList{"Button3"} << "Confirm"
+        << "Confirm, potvrzení"
+        << "Opravdu chcete skončit?" << QStringList{"&Yes", "&No"}
+        << QStringList{"Otázka", "Opravdu chcete skončit?", "Yes, ano", "No, ne"};
 }
 
-// A box is an alert whose value is its text, with its text and buttons among its children.
+// A box is an alert whose value is its text, with its text and buttons among its children. Its
+// caption and buttons show the words given; their accessible names may add to them.
 void AccessibilityTest::messageBoxes()
 {
     QFETCH(QStringList, steps);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(QStringList, buttons);
     QFETCH(QStringList, spoken);
 
     QAccessible::Role role = QAccessible::NoRole;
-    QString name;
+    QString boxName;
     QString value;
     QStringList heard;
     run(steps.first(steps.size() - 1));
     BoxWatcher watcher(&form(), [&](QMessageBox &box) {
         QAccessibleInterface *face = accessible(&box);
         role = face->role();
-        name = face->text(QAccessible::Name);
+        boxName = face->text(QAccessible::Name);
         value = face->text(QAccessible::Value);
         heard = spokenTexts(box);
         box.button(box.button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)->click();
@@ -317,8 +354,10 @@ void AccessibilityTest::messageBoxes()
     QTest::mouseClick(control<QPushButton>(form(), steps.last()), Qt::LeftButton);
 
     QVERIFY(watcher.seen.opened);
+    QCOMPARE(watcher.seen.caption, caption);
+    QCOMPARE(watcher.seen.buttons, buttons);
     QCOMPARE(role, QAccessible::AlertMessage);
-    QCOMPARE(name, watcher.seen.caption);
+    QCOMPARE(boxName, name);
     QCOMPARE(value, text);
     for (const QString &expected : spoken)
         QVERIFY2(heard.contains(expected), qPrintable(heard.join(" | ")));

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessibleWidget>
+
+// The plotting area `obrazek` to a screen reader: a picture named "Graf" whose description
+// tells what it shows. The description is also its text, which is what a screen reader's
+// review of the window reads (Orca's flat review reads a picture's name alone, never its
+// description). The area keeps its place in the window while an erase hides it, so the
+// review still finds it there and hears that it is empty. It takes no mouse input, but that
+// leaves nothing unavailable to the user: it is not said to be greyed.
+class AccessiblePlotImage : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit AccessiblePlotImage(QWidget *widget);
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
+    QRect rect() const override;
+
+    // Text: the description, read only, on the whole area.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(QAccessible::Text type) const override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+private:
+    QString description() const;
+    // Whether the area is in its place on the screen: while its window is shown, hidden or not.
+    bool placed() const;
+};
