@@ -7,8 +7,29 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcut>
+
+namespace {
+
+// Lets the keyboard reach a greyed item of a menu, as the GNOME and KDE desktops do, so that a
+// screen reader tells what the menu holds and that it is not available now; otherwise a menu of
+// greyed items opens silent.
+class ReachableGreyedItems : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 MenuBarKeys::MenuBarKeys(QMainWindow &window)
     : QObject(&window)
@@ -21,6 +42,11 @@ MenuBarKeys::MenuBarKeys(QMainWindow &window)
     connect(new QShortcut(Qt::Key_F10, &window), &QShortcut::activated, this,
             &MenuBarKeys::takeMenuBar);
     window.menuBar()->installEventFilter(this);
+    for (QMenu *menu : window.menuBar()->findChildren<QMenu *>()) {
+        auto *style = new ReachableGreyedItems;
+        style->setParent(menu);
+        menu->setStyle(style);
+    }
 }
 
 void MenuBarKeys::leaveMenuBar()

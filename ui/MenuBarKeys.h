@@ -12,7 +12,7 @@ class QWidget;
 
 // The menu bar from the keyboard, as on the GNOME and KDE desktops: F10 takes it as Alt does,
 // with its first item lit so that Enter chooses it; Esc leaves it for the control that had the
-// focus, which Qt does itself only after Alt.
+// focus, which Qt does itself only after Alt; and the keyboard reaches greyed items too.
 class MenuBarKeys : public QObject
 {
 public:

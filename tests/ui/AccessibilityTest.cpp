@@ -148,11 +148,11 @@ void AccessibilityTest::menuItem()
     QCOMPARE(item->text(QAccessible::Name), QStringLiteral("O programu"));
     // Orca says no menu item's role: the description tells where F10 has taken the user.
     QCOMPARE(item->text(QAccessible::Description), QStringLiteral("Položka hlavní nabídky"));
-    QCOMPARE(menuBar->indexOfChild(item), 0);
+    QCOMPARE(menuBar->indexOfChild(item), 1);
     QCOMPARE(item->parent()->object(), form().menuBar());
     QVERIFY(!item->state().invisible);
     QCOMPARE(item->rect().size(),
-             form().menuBar()->actionGeometry(form().menuBar()->actions()[0]).size());
+             form().menuBar()->actionGeometry(form().menuBar()->actions()[1]).size());
     QCOMPARE(item->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
 }
