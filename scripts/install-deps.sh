@@ -52,3 +52,12 @@ if ! { "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${m
   exit 1
 fi
 rm -f "$log"
+
+# The sound tests start a PulseAudio of their own. On a desktop whose sound server is PipeWire,
+# the PulseAudio just installed must not start itself at the next login and take the sound
+# socket from pipewire-pulse: its user units are switched off for every user, as they were.
+if [[ " ${missing[*]} " == *" pulseaudio "* ]] &&
+  [ "$(dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null)" = "install ok installed" ]; then
+  "${sudo[@]}" systemctl --global disable pulseaudio.service pulseaudio.socket >/dev/null 2>&1 || true
+  echo "PipeWire stays the desktop's sound server: PulseAudio, installed for the tests, does not start at login."
+fi

@@ -51,17 +51,18 @@ PictureFileDialog::PictureFileDialog(QWidget *parent, const QString &folder)
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setNameFilters(filterTexts());
-    setDefaultSuffix(QString::fromLatin1(Filters[0].suffix));
     const QString start = folder.isEmpty()
                               ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                               : folder;
     setDirectory(start);
-    // Qt's dialog swaps a name's suffix for that of a filter chosen later; a name typed without
-    // one takes the filter's.
+    // Qt's dialog swaps a name's suffix for that of a filter chosen later.
     selectFile(QStringLiteral("graf.png"));
-    connect(this, &QFileDialog::filterSelected, this, [this](const QString &text) {
-        setDefaultSuffix(QString::fromLatin1(filterOf(text).suffix));
-    });
+}
+
+void PictureFileDialog::accept()
+{
+    setDefaultSuffix(QString::fromLatin1(filterOf(selectedNameFilter()).suffix));
+    QFileDialog::accept();
 }
 
 QString PictureFileDialog::chosenPath() const

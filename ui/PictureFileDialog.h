@@ -23,4 +23,8 @@ public:
     // The file chosen once the dialog was accepted, and the format it is to be saved in.
     QString chosenPath() const;
     PictureFormat chosenFormat() const;
+
+protected:
+    // A name typed without a suffix takes the chosen filter's.
+    void accept() override;
 };

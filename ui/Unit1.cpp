@@ -165,7 +165,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->clientArea && event->type() == QEvent::ContextMenu) {
         // The picture takes no mouse input itself, so its parent gets the right click.
         const auto *click = static_cast<QContextMenuEvent *>(event);
-        if (ui->obrazek->isVisible() && ui->obrazek->geometry().contains(click->pos())) {
+        if (!pictureRecord.isEmpty() && ui->obrazek->geometry().contains(click->pos())) {
             QMenu menu(this);
             menu.addActions({ui->Kopirovatobrazek1, ui->Ulozitobrazekjako1, ui->Tisk1});
             menu.exec(click->globalPos());
