@@ -15,14 +15,6 @@ using namespace testing;
 
 namespace {
 
-QAccessibleInterface *accessible(QObject *object)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
-    if (!face)
-        qFatal("%s has no accessible interface", qPrintable(object->objectName()));
-    return face;
-}
-
 // What a screen reader hears of a message box: the texts of its labels and buttons.
 QStringList spokenTexts(QMessageBox &box)
 {

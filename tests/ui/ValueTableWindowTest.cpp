@@ -24,14 +24,6 @@ using namespace testing;
 
 namespace {
 
-QAccessibleInterface *accessible(QObject *object)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
-    if (!face)
-        qFatal("%s has no accessible interface", qPrintable(object->objectName()));
-    return face;
-}
-
 // Qt 6.4 makes a table cell's header cells anew at each question and leaves them unowned (a
 // FIXME in its itemviews.cpp); the accessibility bus registers each one it hands out, and so
 // Qt's cache of interfaces owns it. The same here.

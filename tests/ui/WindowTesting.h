@@ -10,6 +10,7 @@
 #include "ui/Unit2.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -71,6 +72,15 @@ inline QStringList fieldTexts(const QWidget &window)
     for (const QString &name : FieldNames)
         texts << control<QLineEdit>(window, name)->text();
     return texts;
+}
+
+// What an assistive tool sees of an object, through the interfaces Qt hands to the bus.
+inline QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    if (!face)
+        qFatal("%s has no accessible interface", qPrintable(object->objectName()));
+    return face;
 }
 
 // The about window, found as the user finds it: a window of its own, once "O programu" has
