@@ -123,34 +123,6 @@ void AccessibleLineEdit::setCursorPosition(int position)
         lineEdit()->setCursorPosition(std::clamp(position, 0, characterCount()));
 }
 
-QString AccessibleLineEdit::text(int startOffset, int endOffset) const
-{
-    return textBetween(shownText(), startOffset, endOffset);
-}
-
-QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int *startOffset, int *endOffset) const
-{
-    return ::textBeforeOffset(shownText(), offset, boundaryType, startOffset, endOffset);
-}
-
-QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int *startOffset, int *endOffset) const
-{
-    return ::textAfterOffset(shownText(), offset, boundaryType, startOffset, endOffset);
-}
-
-QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int *startOffset, int *endOffset) const
-{
-    return ::textAtOffset(shownText(), offset, boundaryType, startOffset, endOffset);
-}
-
-int AccessibleLineEdit::characterCount() const
-{
-    return int(shownText().size());
-}
-
 // Measured from the caret, which the field knows where it shows, however far it has scrolled.
 QRect AccessibleLineEdit::characterRect(int offset) const
 {
@@ -180,14 +152,6 @@ int AccessibleLineEdit::offsetAtPoint(const QPoint &point) const
 void AccessibleLineEdit::scrollToSubstring(int startIndex, int)
 {
     setCursorPosition(startIndex);
-}
-
-// The field has one look for its whole text: one run of no attributes.
-QString AccessibleLineEdit::attributes(int, int *startOffset, int *endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }
 
 void AccessibleLineEdit::deleteText(int startOffset, int endOffset)

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "TextQueries.h"
+
 #include <QAccessibleWidget>
 
 class QLineEdit;
@@ -21,7 +23,7 @@ class QLineEdit;
 // from the bus while it is read-only (edits) or while a modal window blocks its window
 // (anything).
 class AccessibleLineEdit : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
+                           public SingleLineTextInterface,
                            public QAccessibleEditableTextInterface
 {
 public:
@@ -40,18 +42,9 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int *startOffset, int *endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int *startOffset, int *endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                         int *endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
     // Editing.
     void deleteText(int startOffset, int endOffset) override;
@@ -62,6 +55,7 @@ private:
     QLineEdit *lineEdit() const;
     // The text as the field shows it: bullets for a password.
     QString shownText() const;
+    QString singleLineText() const override { return shownText(); }
     // Whether the bus may act on the field now: no modal window blocks its window.
     bool takesInput() const;
     bool takesEdits() const;

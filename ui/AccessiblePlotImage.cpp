@@ -73,35 +73,6 @@ QString AccessiblePlotImage::text(QAccessible::Text type) const
     return QAccessibleWidget::text(type);
 }
 
-QString AccessiblePlotImage::text(int startOffset, int endOffset) const
-{
-    return textBetween(description(), startOffset, endOffset);
-}
-
-QString AccessiblePlotImage::textBeforeOffset(int offset,
-                                              QAccessible::TextBoundaryType boundaryType,
-                                              int *startOffset, int *endOffset) const
-{
-    return ::textBeforeOffset(description(), offset, boundaryType, startOffset, endOffset);
-}
-
-QString AccessiblePlotImage::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int *startOffset, int *endOffset) const
-{
-    return ::textAfterOffset(description(), offset, boundaryType, startOffset, endOffset);
-}
-
-QString AccessiblePlotImage::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                          int *startOffset, int *endOffset) const
-{
-    return ::textAtOffset(description(), offset, boundaryType, startOffset, endOffset);
-}
-
-int AccessiblePlotImage::characterCount() const
-{
-    return int(description().size());
-}
-
 // The words are not drawn: each character stands for the whole area.
 QRect AccessiblePlotImage::characterRect(int offset) const
 {
@@ -116,11 +87,3 @@ int AccessiblePlotImage::offsetAtPoint(const QPoint &point) const
 }
 
 void AccessiblePlotImage::scrollToSubstring(int, int) {}
-
-// One look for the whole text: one run of no attributes.
-QString AccessiblePlotImage::attributes(int, int *startOffset, int *endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-}

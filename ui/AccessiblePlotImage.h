@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "TextQueries.h"
+
 #include <QAccessibleWidget>
 
 // The plotting area `obrazek` to a screen reader: a picture named "Graf" whose description
@@ -12,7 +14,7 @@
 // description). The area keeps its place in the window while an erase hides it, so the
 // review still finds it there and hears that it is empty. It takes no mouse input, but that
 // leaves nothing unavailable to the user: it is not said to be greyed.
-class AccessiblePlotImage : public QAccessibleWidget, public QAccessibleTextInterface
+class AccessiblePlotImage : public QAccessibleWidget, public SingleLineTextInterface
 {
 public:
     explicit AccessiblePlotImage(QWidget *widget);
@@ -30,21 +32,13 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(QAccessible::Text type) const override;
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int *startOffset, int *endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int *startOffset, int *endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                         int *endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
     QString description() const;
+    QString singleLineText() const override { return description(); }
     // Whether the area is in its place on the screen: while its window is shown, hidden or not.
     bool placed() const;
 };

@@ -131,3 +131,41 @@ QString textAtOffset(const QString &text, int offset, QAccessible::TextBoundaryT
         return nothingAt(length, startOffset, endOffset);
     return pieceOf(text, pieceAround(text, offset, type), startOffset, endOffset);
 }
+
+QString SingleLineTextInterface::text(int startOffset, int endOffset) const
+{
+    return textBetween(singleLineText(), startOffset, endOffset);
+}
+
+QString SingleLineTextInterface::textBeforeOffset(int offset,
+                                                  QAccessible::TextBoundaryType boundaryType,
+                                                  int *startOffset, int *endOffset) const
+{
+    return ::textBeforeOffset(singleLineText(), offset, boundaryType, startOffset, endOffset);
+}
+
+QString SingleLineTextInterface::textAfterOffset(int offset,
+                                                 QAccessible::TextBoundaryType boundaryType,
+                                                 int *startOffset, int *endOffset) const
+{
+    return ::textAfterOffset(singleLineText(), offset, boundaryType, startOffset, endOffset);
+}
+
+QString SingleLineTextInterface::textAtOffset(int offset,
+                                              QAccessible::TextBoundaryType boundaryType,
+                                              int *startOffset, int *endOffset) const
+{
+    return ::textAtOffset(singleLineText(), offset, boundaryType, startOffset, endOffset);
+}
+
+int SingleLineTextInterface::characterCount() const
+{
+    return int(singleLineText().size());
+}
+
+QString SingleLineTextInterface::attributes(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}

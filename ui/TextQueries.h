@@ -23,3 +23,24 @@ QString textAfterOffset(const QString &text, int offset, QAccessible::TextBounda
                         int *startOffset, int *endOffset);
 QString textAtOffset(const QString &text, int offset, QAccessible::TextBoundaryType type,
                      int *startOffset, int *endOffset);
+
+// A text interface for a single line of text, answering every query above from the line.
+class SingleLineTextInterface : public QAccessibleTextInterface
+{
+public:
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    int characterCount() const override;
+    // One look for the whole text: one run of no attributes. (Qt 6.4's line edit answered an
+    // empty run at each offset, which Orca joined into the text without its last character.)
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+protected:
+    // The line as an assistive tool is to read it.
+    virtual QString singleLineText() const = 0;
+};
