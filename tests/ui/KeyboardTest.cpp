@@ -172,7 +172,8 @@ void KeyboardTest::menuKeyTakesTheMenuBar_data()
         << Qt::Key_Alt << Qt::KeyboardModifiers(Qt::AltModifier) << "Edit6";
 }
 
-// F10 lights the first item of the menu bar, "Graf", as Alt does; Esc gives the focus back.
+// F10 lights the first item of the menu bar, "Graf", as Alt does, and leaves its menu closed for
+// Enter or Down to open; Esc gives the focus back.
 void KeyboardTest::menuKeyTakesTheMenuBar()
 {
     QFETCH(Qt::Key, key);
@@ -184,6 +185,9 @@ void KeyboardTest::menuKeyTakesTheMenuBar()
     QTest::keyClick(control, key, modifiers);
     QCOMPARE(QApplication::focusWidget(), menuBar());
     QCOMPARE(menuBar()->activeAction(), menuBar()->actions().constFirst());
+    // Opened, the menu takes the keyboard, and on a real screen a key typed right after Right
+    // (F10, Right, Enter) is lost while it closes.
+    QVERIFY2(!menuBar()->activeAction()->menu()->isVisible(), "the menu Graf opened");
 
     QTest::keyClick(menuBar(), Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), control);
