@@ -28,7 +28,7 @@ compare=/usr/bin/compare
 identify=/usr/bin/identify
 source "$(dirname "$0")/xserver.sh"
 
-for tool in xclip xwininfo rsvg-convert pdftotext pdfimages pdfinfo; do
+for tool in xclip rsvg-convert pdftotext pdfimages pdfinfo; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 
@@ -48,43 +48,14 @@ xdotool mousemove 0 0
 
 active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 wait_until "the main window to have the focus" active_window_is "$window"
-# The client area's place on the screen (xdotool counts the frame twice).
-read -r window_x window_y < <(xwininfo -id "$window" |
-  awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {print x, $NF}')
-read -r window_w window_h < <(xwininfo -id "$window" |
-  awk '/^ *Width/ {w = $NF} /^ *Height/ {print w, $NF}')
-log "main window $window at $window_x,$window_y, $window_w x $window_h, scale $scale"
 
-# --- Two graphs: 2^x, then New input and 0.5^x over the same axes, which turn red.
-xdotool type --delay 50 '2'
-xdotool key Tab Return
+# --- Two graphs: 2^x, then New input and 0.5^x over the same axes.
 shot=$out/screen.png
-area_x=""
-area_y=""
-# The plotting area: the white rectangle right of the entry fields.
-find_area() {
-  import -window root "$shot" 2>/dev/null || return 1
-  local left=$((window_x + 120 * scale)) box
-  box=$("$convert" "$shot" -crop "$((window_x + window_w - left))x$window_h+$left+$window_y" \
-    +repage -fill black +opaque white -format '%@' info: 2>/dev/null) || return 1
-  [[ $box =~ ^${W}x${H}\+([0-9]+)\+([0-9]+)$ ]] || return 1
-  area_x=$((left + BASH_REMATCH[1]))
-  area_y=$((window_y + BASH_REMATCH[2]))
-}
-wait_until "the plotting area to show the first graph" find_area
-# The colour of a pixel of the plotting area, counted in pixels of the window's layout.
-pixel() {
-  "$convert" "$shot" -crop "1x1+$((area_x + $1 * scale))+$((area_y + $2 * scale))" +repage \
-    -depth 8 txt:- | sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
-}
-xdotool key Tab KP_Enter
-xdotool type --delay 50 '0.5'
-xdotool key Tab Return
-second_graph_drawn() { import -window root "$shot" 2>/dev/null && [ "$(pixel 100 221)" = FF0000 ]; }
-wait_until "the second graph" second_graph_drawn
+draw_two_graphs "$shot" "$scale"
 picture=$out/picture.png
 "$convert" "$shot" -crop "${W}x$H+$area_x+$area_y" +repage "$picture"
-log "two graphs drawn; the picture at $area_x,$area_y on the screen, $W x $H"
+log "two graphs drawn; the picture at $area_x,$area_y on the screen, $W x $H, in a window of" \
+  "$window_w x $window_h"
 
 # --- The menu "Graf", open, for the README: Alt+G opens it as a window of its own, which has
 # the program's class but no plain name.

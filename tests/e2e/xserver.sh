@@ -52,7 +52,7 @@ wait_until() {
 # program.
 start_x_server() {
   local tool
-  for tool in Xvfb xdpyinfo xdotool xprop import; do
+  for tool in Xvfb xdpyinfo xwininfo xdotool xprop import; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
   done
   mkdir -p "$out"
@@ -88,4 +88,52 @@ start_program() {
   app_pid=$!
   wait_until "the main window" window_count_is 1
   window=$(krivkomer_windows)
+}
+
+# The main window's client area on the screen, from xwininfo (xdotool counts a window manager's
+# frame twice): sets window_x, window_y, window_w and window_h.
+read_client_geometry() {
+  read -r window_x window_y window_w window_h < <(xwininfo -id "$window" | awk '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width/ {w = $NF} /^ *Height/ {print x, y, w, $NF}')
+}
+
+# The plotting area in a screenshot: the white rectangle of 649 x 441 pixels of the window's
+# layout, times `scale`, right of the entry fields. Sets area_x, area_y (on the screen) and
+# area_scale; fails while there is no such rectangle. Needs read_client_geometry first.
+# Usage: locate_picture SCREENSHOT SCALE
+locate_picture() {
+  local shot=$1 left=$((window_x + 120 * $2)) box
+  box=$(/usr/bin/convert "$shot" -crop "$((window_x + window_w - left))x$window_h+$left+$window_y" \
+    +repage -fill black +opaque white -format '%@' info: 2>/dev/null) || return 1
+  [[ $box =~ ^$((649 * $2))x$((441 * $2))\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  area_x=$((left + BASH_REMATCH[1]))
+  area_y=$((window_y + BASH_REMATCH[2]))
+  area_scale=$2
+}
+
+# The colour of a pixel of the plotting area as RRGGBB, at a place given in pixels of the
+# window's layout. Usage: picture_pixel SCREENSHOT X Y
+picture_pixel() {
+  /usr/bin/convert "$1" -crop "1x1+$((area_x + $2 * area_scale))+$((area_y + $3 * area_scale))" \
+    +repage -depth 8 txt:- | sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+
+# Draws the start-up picture's graphs by the keyboard, as a user would: 2^x, then "Nové zadání"
+# and 0.5^x over the same axes, which turn red. The focus must be in the base's field with its
+# text selected, as at start-up; it ends on "Kreslení". Sets what locate_picture sets.
+# Usage: draw_two_graphs SCREENSHOT SCALE
+picture_shown() { import -window root "$1" 2>/dev/null && locate_picture "$1" "$2"; }
+second_graph_shown() {
+  import -window root "$1" 2>/dev/null && [ "$(picture_pixel "$1" 100 221)" = FF0000 ]
+}
+draw_two_graphs() {
+  read_client_geometry
+  xdotool type --delay 50 '2'
+  xdotool key Tab Return
+  wait_until "the plotting area to show the first graph" picture_shown "$1" "$2"
+  xdotool key Tab KP_Enter
+  xdotool type --delay 50 '0.5'
+  xdotool key Tab Return
+  wait_until "the second graph" second_graph_shown "$1"
 }
