@@ -6,8 +6,8 @@
 
 """Holds a recording of the played graphs (sound_recorder.py) against their sound plan
 (SoundPlanFigures) and the moments of the playback (the lines "play T" and, when it was
-stopped, "stop T", in seconds of the monotonic clock), prints the figures and fails when the
-sound departs from the plan.
+stopped, "stop T", in seconds of the monotonic clock: the keys that asked for them, Ctrl+H and
+Esc, reaching the X server), prints the figures and fails when the sound departs from the plan.
 
 Checked for each graph, on the recording's own clock (the first graph's curve sets the plan's
 time 0, see plan_origin):
@@ -35,7 +35,7 @@ SILENT = 8  # largest sample of silence; a marker or a curve passes it within 0.
 PITCH_TOLERANCE = 0.01
 ONSET_TOLERANCE = 0.001  # seconds
 PAN_LEAK = 0.05  # the far ear's share where the curve starts or ends
-STOP_TOLERANCE = 0.2  # seconds from stop() to silence, at most
+STOP_TOLERANCE = 0.2  # seconds from the stop to silence, at most
 
 
 class Recording:
@@ -188,15 +188,15 @@ def main():
         return 1
     origin = plan_origin(recording, first, plan["graphs"][0])
     print(f"recorded {len(recording.frames) / RATE:.2f} s; the plan's first frame played "
-          f"{(recording.captured(origin) - events['play']) * 1000:.1f} ms after play(), the first "
+          f"{(recording.captured(origin) - events['play']) * 1000:.1f} ms after the key, the first "
           f"sound recorded {(recording.captured(first) - events['play']) * 1000:.1f} ms after it")
 
     if "stop" in events:
         end = recording.last_sound()
         silence = recording.captured(end) - events["stop"]
-        print(f"stopped {events['stop'] - events['play']:.3f} s after play(); the last sound "
-              f"{silence * 1000:.1f} ms after stop()")
-        verdict.check(silence <= STOP_TOLERANCE, f"still sounding {silence:.3f} s after stop()")
+        print(f"stopped {events['stop'] - events['play']:.3f} s after the start; the last sound "
+              f"{silence * 1000:.1f} ms after the stop")
+        verdict.check(silence <= STOP_TOLERANCE, f"still sounding {silence:.3f} s after the stop")
     else:
         for graph in plan["graphs"]:
             analyse_graph(recording, origin, graph, plan["graphs"][0], plan["axisColumn"],

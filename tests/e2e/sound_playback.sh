@@ -4,53 +4,91 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# End to end through a real sound server: the start-up picture's graphs, 2^x and 0.5^x on
-# X -3..3 and Y -10..10 in 649 x 441 pixels, played by the program's SoundPlayer into a
-# PulseAudio of the test's own (sound_server.sh), recorded from its null sink's monitor and
-# held against the sound plan by sound_analysis.py: the pitch at the start, at x = 0 and at
-# the end of each graph within 1 %, the timeline, the stereo position, the time to the first
-# sound. Then a playback stopped after a second must fall silent at once, and a server frozen
-# before a playback, frozen under one and killed under one must each end it with the failure
-# text, never hang it.
-# Usage: sound_playback.sh <PlayGraphs> <SoundPlanFigures> <folder for logs and recordings>
+# End to end through a real sound server: the real program on an X server of its own draws the
+# start-up picture's graphs by the keyboard, 2^x and 0.5^x on X -3..3 and Y -10..10 in 649 x 441
+# pixels, and Ctrl+H plays them into a PulseAudio of the test's own (sound_server.sh). The
+# recording of its null sink's monitor is held against the sound plan by sound_analysis.py: the
+# pitch at the start, at x = 0 and at the end of each graph within 1 %, the timeline, the stereo
+# position, and the time from the key to the first sound, the first time and again. Esc a
+# second into a playback must silence it at once, and a server killed under a playback must
+# bring the program's message box and leave the program running.
+# What the program cannot show from outside, PlayGraphs shows of its SoundPlayer: a server
+# frozen before a playback, frozen under one and killed under one must each end it with the
+# failure text, never hang it.
+# Usage: sound_playback.sh <Krivkomer> <PlayGraphs> <SoundPlanFigures> <folder for logs and recordings>
 set -euo pipefail
 
-player=$1
-figures=$2
-out=$3
+program=$1
+player=$2
+figures=$3
+out=$4
 here=$(dirname "$0")
 picture=(649 441 3 10 2 0.5)
+source "$here/xserver.sh"
 source "$here/sound_server.sh"
 
 mkdir -p "$out"
 start_sound_server "$out/server"
 "$figures" "${picture[@]}" >"$out/plan.json"
 
-# A playback recorded whole; the player's own deadline ends it if it never finishes.
-record_playback() {
-  local name=$1
-  shift
-  start_recording "$out/$name"
-  local status=0
-  timeout 60 "$player" "$@" "${picture[@]}" >"$out/$name.events" 2>"$out/$name.log" || status=$?
-  sleep 0.3 # the sound still on its way to the monitor
-  stop_recording
-  [ "$status" -eq 0 ] || fail "the player ended with status $status: $(cat "$out/$name.events")"
-}
+start_x_server 1024x768x24
+start_window_manager
+command -v pactl >/dev/null || fail "pactl is missing (scripts/install-deps.sh installs it)"
+start_program "$program"
+active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+wait_until "the main window to have the focus" active_window_is "$window"
+draw_two_graphs "$out/screen.png" 1
+log "2^x and 0.5^x drawn"
 
-log "the start-up picture's graphs, played whole"
-record_playback whole
-analyse_recording "$out/whole" "$out/plan.json" "$out/whole.events" |
+# A key pressed at a known time, written to the events file that sound_analysis.py reads.
+timed_key() { "$sound_python" "$here/timed_key.py" "$@" >>"$events"; }
+# The program's stream on the server: there from play() until the playback has ended.
+stream_open() { [ -n "$(timeout 5 pactl list short sink-inputs 2>/dev/null)" ]; }
+stream_closed() { ! stream_open; }
+
+log "Ctrl+H: both graphs played whole, the first time"
+start_recording "$out/whole"
+events=$out/whole.events
+: >"$events"
+timed_key play ctrl+h
+wait_until "the program to open its stream" stream_open
+wait_until "the playback to end" stream_closed
+sleep 0.3 # the sound still on its way to the monitor
+stop_recording
+analyse_recording "$out/whole" "$out/plan.json" "$events" |
   tee "$out/whole.analysis" || fail "the recording departs from the plan (see above)"
 
-log "stopped after 1 s"
-record_playback stopped --stop-after 1
-grep -q '^finished' "$out/stopped.events" || fail "no finished() after stop()"
-analyse_recording "$out/stopped" "$out/plan.json" "$out/stopped.events" |
-  tee "$out/stopped.analysis" || fail "the sound went on after stop() (see above)"
+log "Ctrl+H again, and Esc a second into it"
+start_recording "$out/stopped"
+events=$out/stopped.events
+: >"$events"
+timed_key play ctrl+h
+wait_until "the program to open its stream" stream_open
+sleep 1 # heard long enough
+timed_key stop Escape
+wait_until "the playback to end after Esc" stream_closed
+sleep 0.3
+stop_recording
+analyse_recording "$out/stopped" "$out/plan.json" "$events" |
+  tee "$out/stopped.analysis" || fail "the sound went on after Esc (see above)"
 
-# A playback whose server is done something to once the first graph sounds: the player must
-# report the failure text and end in time.
+# Killed while it plays: the program says so in a message box, captioned like the program, and
+# goes on once it is answered.
+log "Ctrl+H, and the server killed while it plays"
+events=$out/killed-under-program.events
+: >"$events"
+timed_key play ctrl+h
+wait_until "the program to open its stream" stream_open
+kill -KILL "$(sound_server_pid)"
+wait_until "the program's message box" window_count_is 2
+import -window root "$out/sound-failure.png"
+xdotool key Return
+wait_until "the message box to close" window_count_is 1
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the server was killed"
+log "a message box, answered, and the program goes on (sound-failure.png)"
+
+# The player alone, on a server started afresh.
+start_sound_server "$out/server"
 expected_failure="failed Zvuk nelze přehrát: zvukový server neodpovídá"
 playback_with_server() {
   local name=$1 signal=$2
@@ -72,14 +110,14 @@ playback_with_server() {
   log "SIG$signal to the server: $(grep '^failed' "$out/$name.events")"
 }
 
-log "the server frozen while it plays"
+log "the server frozen while the player plays"
 playback_with_server frozen STOP
 kill -CONT "$(sound_server_pid)"
 sound_wait_until "the sound server to answer again" sound_server_answers
 
 # Frozen before the first look for a device: Qt's backend waits for it until the client
 # library gives up, and the player must then say so and let the program go on.
-log "the server frozen before the playback"
+log "the server frozen before the player's playback"
 kill -STOP "$(sound_server_pid)"
 status=0
 timeout 60 "$player" "${picture[@]}" >"$out/frozen-before.events" 2>"$out/frozen-before.log" ||
@@ -91,7 +129,7 @@ grep -qx "$expected_failure" "$out/frozen-before.events" ||
 log "a frozen server at the start: $(grep '^failed' "$out/frozen-before.events")"
 sound_wait_until "the sound server to answer again" sound_server_answers
 
-log "the server killed while it plays"
+log "the server killed while the player plays"
 playback_with_server killed KILL
 
 echo "PASS"
