@@ -57,7 +57,8 @@ void MenuBarKeys::leaveMenuBar()
         m_lastFocused->setFocus(Qt::MenuBarFocusReason);
 }
 
-// What Alt does, with no public way to ask the menu bar for it.
+// The first item lit and, for a menu, opened: the menu bar has no public way to light an item
+// without opening its menu.
 void MenuBarKeys::takeMenuBar()
 {
     QMenuBar *menuBar = m_window.menuBar();

@@ -10,9 +10,10 @@
 class QMainWindow;
 class QWidget;
 
-// The menu bar from the keyboard, as on the GNOME and KDE desktops: F10 takes it as Alt does,
-// with its first item lit so that Enter chooses it; Esc leaves it for the control that had the
-// focus, which Qt does itself only after Alt; and the keyboard reaches greyed items too.
+// The menu bar from the keyboard, as on the GNOME desktop: F10 opens its first menu (Alt, Qt's
+// own, lights the bar without opening a menu); Esc closes a menu and then leaves the bar for the
+// control that had the focus, which Qt does itself only after Alt; and the keyboard reaches
+// greyed items too.
 class MenuBarKeys : public QObject
 {
 public:

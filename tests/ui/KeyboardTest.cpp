@@ -166,28 +166,37 @@ void KeyboardTest::menuKeyTakesTheMenuBar_data()
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("from");
-    QTest::newRow("F10 from an entry field") << Qt::Key_F10 << Qt::KeyboardModifiers() << "Edit6";
-    QTest::newRow("F10 from a button") << Qt::Key_F10 << Qt::KeyboardModifiers() << "Button4";
+    QTest::addColumn<bool>("opensTheMenu");
+    QTest::newRow("F10 from an entry field")
+        << Qt::Key_F10 << Qt::KeyboardModifiers() << "Edit6" << true;
+    QTest::newRow("F10 from a button")
+        << Qt::Key_F10 << Qt::KeyboardModifiers() << "Button4" << true;
     QTest::newRow("Alt from an entry field")
-        << Qt::Key_Alt << Qt::KeyboardModifiers(Qt::AltModifier) << "Edit6";
+        << Qt::Key_Alt << Qt::KeyboardModifiers(Qt::AltModifier) << "Edit6" << false;
 }
 
-// F10 lights the first item of the menu bar, "Graf", as Alt does, and leaves its menu closed for
-// Enter or Down to open; Esc gives the focus back.
+// F10 opens the first menu, "Graf", as on the GNOME desktop; Alt lights it without opening it.
+// Esc closes the menu, then gives the focus back.
 void KeyboardTest::menuKeyTakesTheMenuBar()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, from);
+    QFETCH(bool, opensTheMenu);
 
     QWidget *control = testing::control(form(), from);
     control->setFocus(Qt::TabFocusReason);
     QTest::keyClick(control, key, modifiers);
+    QAction *graf = menuBar()->actions().constFirst();
+    QCOMPARE(menuBar()->activeAction(), graf);
+    QCOMPARE(graf->menu()->isVisible(), opensTheMenu);
+    if (opensTheMenu) {
+        // Esc closes the menu first, leaving Graf lit.
+        QTest::keyClick(graf->menu(), Qt::Key_Escape);
+        QVERIFY(!graf->menu()->isVisible());
+    }
     QCOMPARE(QApplication::focusWidget(), menuBar());
-    QCOMPARE(menuBar()->activeAction(), menuBar()->actions().constFirst());
-    // Opened, the menu takes the keyboard, and on a real screen a key typed right after Right
-    // (F10, Right, Enter) is lost while it closes.
-    QVERIFY2(!menuBar()->activeAction()->menu()->isVisible(), "the menu Graf opened");
+    QCOMPARE(menuBar()->activeAction(), graf);
 
     QTest::keyClick(menuBar(), Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), control);
