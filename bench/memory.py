@@ -30,8 +30,12 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
+
+# The bus helpers of the end-to-end runs.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from accessibility_bus import announce_screen_reader, children, find  # noqa: E402
 
 STEP_TIMEOUT = 30  # seconds any one step may take before the run gives up
 QUIET = 1.0  # seconds without a change of VmRSS that count as idle
@@ -111,29 +115,6 @@ def wait_for_idle(pid, platform):
     return reading(pid)
 
 
-def set_screen_reader(on):
-    # What a screen reader does as it starts: it tells every toolkit to open its tree.
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                         GLib.Variant("b", on))),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
-
-
-def children(node):
-    return [child for child in map(node.getChildAtIndex, range(node.childCount)) if child]
-
-
-def find(root, role, name):
-    if root.getRole() == role and root.name == name:
-        return root
-    for child in children(root):
-        found = find(child, role, name)
-        if found:
-            return found
-    return None
-
-
 def start(executable, platform):
     global program
     settings, unreachable, _ = PLATFORMS[platform]
@@ -153,12 +134,12 @@ def stop():
 
 def measure(executable, platform):
     """The three readings of one program on one display."""
-    set_screen_reader(False)
+    announce_screen_reader(False)
     pid = start(executable, platform)
     idle = wait_for_idle(pid, platform)
     stop()
 
-    set_screen_reader(True)
+    announce_screen_reader(True)
     pid = start(executable, platform)
     desktop = pyatspi.Registry.getDesktop(0)
     app = wait_until("the program on the accessibility bus",

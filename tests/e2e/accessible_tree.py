@@ -25,8 +25,10 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
+
+from accessibility_bus import announce_screen_reader, children, find  # noqa: E402
 
 STEP_TIMEOUT = 20  # seconds any one step may take before the test gives up
 
@@ -75,19 +77,6 @@ def wait_until(what, probe):
         time.sleep(0.1)
 
 
-def children(node):
-    # A window on its way out may leave an empty place among its application's children.
-    return [child for child in map(node.getChildAtIndex, range(node.childCount)) if child]
-
-
-def find(root, role, name):
-    if root.getRole() == role and root.name == name:
-        return root
-    for child in children(root):
-        found = find(child, role, name)
-        if found:
-            return found
-    return None
 
 
 def states(node):
@@ -253,12 +242,7 @@ def main():
     global program
     executable, program_log = sys.argv[1:3]
 
-    # What a screen reader does as it starts: it tells every toolkit to open its tree.
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                         GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
+    announce_screen_reader()
 
     with open(program_log, "w") as out:
         program = subprocess.Popen([executable], stdout=out, stderr=subprocess.STDOUT)

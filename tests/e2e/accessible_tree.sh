@@ -14,16 +14,10 @@ set -euo pipefail
 program=$1
 out=$2
 here=$(dirname "$0")
-python=/usr/bin/python3 # Debian's own, which holds pyatspi, whatever else is on the PATH
 
 source "$here/xserver.sh"
 
-# Everything here comes with scripts/install-deps.sh: a missing tool is a failure, not a skip.
-for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher "$python"; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
-"$python" -c 'import pyatspi' 2>/dev/null ||
-  fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
+require_accessibility_bus
 [ -x "$program" ] || fail "no program at $program"
 
 start_x_server 1024x768x24

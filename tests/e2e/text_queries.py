@@ -27,8 +27,10 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
+
+from accessibility_bus import announce_screen_reader, children, find  # noqa: E402
 
 STEP_TIMEOUT = 20  # seconds for the program to come up on the bus, or to go
 QUERY_TIMEOUT_MS = 3000  # a query's deadline
@@ -120,18 +122,6 @@ class Program:
         self.start()
 
 
-def children(node):
-    return [child for child in map(node.getChildAtIndex, range(node.childCount)) if child]
-
-
-def find(root, role, name):
-    if root.getRole() == role and root.name == name:
-        return root
-    for child in children(root):
-        found = find(child, role, name)
-        if found:
-            return found
-    return None
 
 
 def offsets(length):
@@ -193,12 +183,7 @@ def main():
     executable, program_log = sys.argv[1:3]
     open(program_log, "w").close()
 
-    # What a screen reader does as it starts: it tells every toolkit to open its tree.
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                         GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
+    announce_screen_reader()
     Atspi.set_timeout(QUERY_TIMEOUT_MS, QUERY_TIMEOUT_MS)
 
     program = Program(executable, program_log)

@@ -14,16 +14,11 @@ set -euo pipefail
 program=$1
 out=$2
 here=$(dirname "$0")
-python=/usr/bin/python3 # Debian's own, which holds pyatspi, whatever else is on the PATH
 run_limit=480           # seconds for the whole run; CTest's own limit is above it
 
 source "$here/xserver.sh"
 
-for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher "$python" timeout; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
-"$python" -c 'import pyatspi' 2>/dev/null ||
-  fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
+require_accessibility_bus timeout
 [ -x "$program" ] || fail "no program at $program"
 
 start_x_server 1024x768x24

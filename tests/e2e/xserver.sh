@@ -137,3 +137,16 @@ draw_two_graphs() {
   xdotool key Tab Return
   wait_until "the second graph" second_graph_shown "$1"
 }
+
+# The accessibility bus and pyatspi, read from outside by Debian's own Python, which holds
+# pyatspi whatever else is on the PATH. Everything comes with scripts/install-deps.sh: a missing
+# tool is a failure, not a skip.
+python=/usr/bin/python3
+require_accessibility_bus() {
+  local tool
+  for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher "$python" "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+  done
+  "$python" -c 'import pyatspi' 2>/dev/null ||
+    fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
+}
