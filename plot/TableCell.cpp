@@ -7,34 +7,22 @@
 namespace plot {
 namespace {
 
-constexpr const char *NoValueText = "\u2013"; // EN DASH
+// A cell without a number shows and copies the same text.
+std::string textWithoutNumber(TableCell::Kind kind)
+{
+    return kind == TableCell::Kind::NoValue ? "\u2013" /* EN DASH */ : "";
+}
 
 } // namespace
 
 std::string TableCell::shownText() const
 {
-    switch (kind) {
-    case Kind::Empty:
-        return {};
-    case Kind::NoValue:
-        return NoValueText;
-    case Kind::Number:
-        break;
-    }
-    return shownValue(value);
+    return kind == Kind::Number ? shownValue(value) : textWithoutNumber(kind);
 }
 
 std::string TableCell::copiedText() const
 {
-    switch (kind) {
-    case Kind::Empty:
-        return {};
-    case Kind::NoValue:
-        return NoValueText;
-    case Kind::Number:
-        break;
-    }
-    return copiedNumber(value);
+    return kind == Kind::Number ? copiedNumber(value) : textWithoutNumber(kind);
 }
 
 } // namespace plot
