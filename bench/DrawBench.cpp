@@ -8,14 +8,13 @@
 // the process.
 
 #include "Fakes.h"
+#include "QtBenchmarks.h"
 
 #include "plot/DrawCommand.h"
 #include "ui/PlotImage.h"
 #include "ui/PlotImageArea.h"
 
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
@@ -124,13 +123,7 @@ BENCHMARK(drawWorstInput)->DenseRange(0, std::size(worstInputs) - 1)->Unit(bench
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseOffscreenPlatformUnlessNamed();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -9,6 +9,7 @@
 // this program starts as itself.
 
 #include "Fakes.h"
+#include "QtBenchmarks.h"
 
 #include "plot/DrawCommand.h"
 #include "plot/PictureRecord.h"
@@ -24,8 +25,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
@@ -241,17 +240,11 @@ BENCHMARK(recordMemoryOtherLongLimitsEachDraw)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseOffscreenPlatformUnlessNamed();
     QApplication app(argc, argv);
     useStandInsForMsSansSerif(); // the labels' face, as the main window has it
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 2 && arguments[1].startsWith(MemoryOption))
         return measureRecordMemory(arguments[1].mid(MemoryOption.size()));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 // "Tabulka hodnot" with ten graphs over -3 to 3, up to the step 0.01 and its 601 rows: what the
 // window costs when it follows a draw, and what Ctrl+C costs on the whole table.
 
+#include "QtBenchmarks.h"
 #include "plot/MessageBox.h"
 #include "plot/NumberSyntax.h"
 #include "plot/PictureRecord.h"
@@ -15,8 +16,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
@@ -86,13 +85,7 @@ BENCHMARK(copyTheWidestTable)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseOffscreenPlatformUnlessNamed();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
