@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,17 @@ constexpr auto Number = TableCell::Kind::Number;
 constexpr auto NoValue = TableCell::Kind::NoValue;
 constexpr auto Empty = TableCell::Kind::Empty;
 
+// Each case's cell: its kind, its text and whether it lies inside the y range.
+void expectCells(std::span<const Value> cases)
+{
+    for (const Value &c : cases) {
+        const TableCell cell = plot::valueCell(c.graph, c.x);
+        EXPECT_EQ(cell.kind, c.kind) << c.name;
+        EXPECT_EQ(cell.shownText(), c.shown) << c.name;
+        EXPECT_EQ(cell.insideYRange, c.inside) << c.name;
+    }
+}
+
 TEST(ValueTable, valuesAreThoseOfTheCurveWithTheirTrueMagnitude)
 {
     const Value cases[] = {
@@ -287,12 +299,7 @@ TEST(ValueTable, valuesAreThoseOfTheCurveWithTheirTrueMagnitude)
         {"x beyond the graph's range", graph(2, 1.2L), 1.5L, Empty, "", false},
         {"0^x beyond the graph's range", graph(0, 1), -1.5L, Empty, "", false},
     };
-    for (const Value &c : cases) {
-        const TableCell cell = plot::valueCell(c.graph, c.x);
-        EXPECT_EQ(cell.kind, c.kind) << c.name;
-        EXPECT_EQ(cell.shownText(), c.shown) << c.name;
-        EXPECT_EQ(cell.insideYRange, c.inside) << c.name;
-    }
+    expectCells(cases);
 }
 
 // Computed as expl(x * logl(a)), a power lands a unit or so off its exact value: at a limit it
@@ -311,12 +318,7 @@ TEST(ValueTable, valuesAtTheYLimitsCountInside)
         {"2^-3 just below Ymin", {2, -3, 3, 0.12500000000001L, 1}, -3, Number, "0,125", false},
         {"0^0 above Ymax", graph(0, 3, 0.99999999999999L), 0, Number, "1", false},
     };
-    for (const Value &c : cases) {
-        const TableCell cell = plot::valueCell(c.graph, c.x);
-        EXPECT_EQ(cell.kind, c.kind) << c.name;
-        EXPECT_EQ(cell.shownText(), c.shown) << c.name;
-        EXPECT_EQ(cell.insideYRange, c.inside) << c.name;
-    }
+    expectCells(cases);
 }
 
 TEST(ValueTable, copiedCellsAreFullPrecisionOrTellWhatIsNot)
