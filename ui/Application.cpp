@@ -6,6 +6,7 @@
 
 #include "Accessibility.h"
 #include "ErrorHandler.h"
+#include "FocusAfterDialogs.h"
 #include "Icons.h"
 #include "QtTranslation.h"
 
@@ -19,6 +20,7 @@ Application::Application(int &argc, char **argv)
     setWindowIcon(programIcon());
     installCzechQtTranslation();
     installAccessibility();
+    installFocusAfterDialogs();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
