@@ -4,6 +4,7 @@
 
 #include "PictureFileDialog.h"
 
+#include "FileNameLengthNote.h"
 #include "PictureFile.h"
 
 #include <QStandardPaths>
@@ -51,6 +52,7 @@ PictureFileDialog::PictureFileDialog(QWidget *parent, const QString &folder)
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setNameFilters(filterTexts());
+    new FileNameLengthNote(*this);
     const QString start = folder.isEmpty()
                               ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                               : folder;

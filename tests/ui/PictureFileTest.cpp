@@ -201,6 +201,11 @@ void PictureFileTest::failureLeavesEverythingAsItWas_data()
         << "složka neexistuje.";
     QTest::newRow("a file on the way") << QStringList{"grafy"} << QStringList{} << "grafy/graf.pdf"
                                        << Obstacle::None << "část cesty není složka.";
+    // Qt's dialog lets such a name through while it has no more characters than the file system
+    // has bytes for it.
+    QTest::newRow("a name too long for the file system")
+        << QStringList{} << QStringList{} << QString(126, u'ř') + ".png" << Obstacle::None
+        << "jméno souboru je příliš dlouhé.";
     QTest::newRow("the writing fails halfway, over an earlier picture")
         << QStringList{"graf.svg"} << QStringList{} << "graf.svg" << Obstacle::FileSizeLimit
         << "soubor by byl příliš velký.";
