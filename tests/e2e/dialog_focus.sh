@@ -10,12 +10,12 @@
 # earlier file through the save dialog and its question "Chcete jej nahradit?" answered "Ano",
 # again and again, and between two replacements one of the other dialogs opens and closes in
 # turn: the save dialog cancelled, saving under a new name, the message box of a failed save,
-# the print dialog cancelled, the about window, and the close confirmation answered No. After
-# each, the main window must be the active one, Ctrl+A and Ctrl+C must copy the base's field's
-# own text, and a text typed must land in that field.
+# the print dialog cancelled, the about window, the close confirmation answered No, and the
+# message box of a rejected base. After each, the main window must be the active one, Ctrl+A
+# and Ctrl+C must copy the base's field's own text, and a text typed must land in that field.
 # Replacing a file closes two windows at once, the question and the dialog under it; the window
-# manager has given the focus to none of the program's windows after that in about half the
-# runs, hence the repetitions.
+# manager left none of the program's windows with the focus after that in about half the runs,
+# hence the repetitions.
 # Usage: dialog_focus.sh <the Krivkomer executable> <folder for logs and files> [replacements]
 set -euo pipefail
 
@@ -103,7 +103,7 @@ focus_is_back "saving nahrazeny.png"
 
 new_names=0
 other_dialog() {
-  case $(($1 % 6)) in
+  case $(($1 % 7)) in
     0)
       save_dialog
       xdotool key Escape
@@ -143,6 +143,15 @@ other_dialog() {
       xdotool key alt+n
       focus_is_back "the close confirmation answered No"
       kill -0 "$app_pid" 2>/dev/null || fail "the program ended after No"
+      ;;
+    6)
+      # A base that is no number, drawn: the check gives its field the focus, then says why.
+      field_text=x
+      xdotool type --delay 20 "$field_text"
+      xdotool key Tab Return
+      wait_for_dialog Krivkomer
+      xdotool key Return
+      focus_is_back "the message box of a rejected base"
       ;;
   esac
 }
