@@ -24,16 +24,6 @@ using namespace testing;
 
 namespace {
 
-// Qt 6.4 makes a table cell's header cells anew at each question and leaves them unowned (a
-// FIXME in its itemviews.cpp); the accessibility bus registers each one it hands out, and so
-// Qt's cache of interfaces owns it. The same here.
-QList<QAccessibleInterface *> registered(const QList<QAccessibleInterface *> &cells)
-{
-    for (QAccessibleInterface *cell : cells)
-        QAccessible::uniqueId(cell);
-    return cells;
-}
-
 using Graph = std::optional<int>;
 
 } // namespace
@@ -178,7 +168,7 @@ void ValueTableWindowTest::cellsAndHeadersAsAScreenReaderHearsThem_data()
         << "a = 1,5, červená";
 }
 
-// What QAccessibleTableCell and QAccessibleTableHeaderCell of Qt 6.4 name a cell by:
+// What the table's cells and header cells (AccessibleTableView) are named by, as Qt's own are:
 // Qt::AccessibleTextRole, falling back on the shown text when that is empty.
 void ValueTableWindowTest::cellsAndHeadersAsAScreenReaderHearsThem()
 {
@@ -199,8 +189,8 @@ void ValueTableWindowTest::cellsAndHeadersAsAScreenReaderHearsThem()
 
     QAccessibleTableCellInterface *cellTable = cellFace->tableCellInterface();
     QVERIFY(cellTable);
-    const QList<QAccessibleInterface *> rowHeaders = registered(cellTable->rowHeaderCells());
-    const QList<QAccessibleInterface *> columnHeaders = registered(cellTable->columnHeaderCells());
+    const QList<QAccessibleInterface *> rowHeaders = cellTable->rowHeaderCells();
+    const QList<QAccessibleInterface *> columnHeaders = cellTable->columnHeaderCells();
     QCOMPARE(rowHeaders.size(), 1);
     QCOMPARE(columnHeaders.size(), 1);
     QCOMPARE(rowHeaders.first()->role(), QAccessible::RowHeader);
@@ -467,7 +457,7 @@ void ValueTableWindowTest::saysWhichGraphIsPlaying()
     open({"2 1", "0 1"});
     QAccessibleTableCellInterface *cell =
         accessible(&table())->tableInterface()->cellAt(0, 1)->tableCellInterface();
-    QAccessibleInterface *header = registered(cell->columnHeaderCells()).first();
+    QAccessibleInterface *header = cell->columnHeaderCells().first();
     m_window->setPlaying(true);
     m_window->setPlayingGraph(1);
     QCOMPARE(header->text(QAccessible::Name), QStringLiteral("a = 0, červená, přehrává se"));
