@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
@@ -53,6 +54,8 @@ private slots:
     void playAsksForTheSelectedGraph();
     void playButtonStopsWhilePlaying();
     void saysWhichGraphIsPlaying();
+    void commandsDoNothingBehindAModalWindow_data();
+    void commandsDoNothingBehindAModalWindow();
     void escCloses();
     void escStopsThePlayingFirst();
     void opensBesideTheMainWindow();
@@ -476,6 +479,55 @@ void ValueTableWindowTest::saysWhichGraphIsPlaying()
     QCOMPARE(accessible(m_window)->text(QAccessible::Description), QString());
     QCOMPARE(accessible(&playButton())->text(QAccessible::Description), QString());
     QCOMPARE(table().model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("a = 2"));
+}
+
+void ValueTableWindowTest::commandsDoNothingBehindAModalWindow_data()
+{
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("Přehrát pressed by a screen reader") << "Přehrát";
+    QTest::newRow("copy") << "copy";
+    QTest::newRow("Enter in Krok") << "Krok";
+}
+
+// As the main window's: a message box over the program holds back the window's commands, which
+// an assistive tool can send past the keyboard and the mouse.
+void ValueTableWindowTest::commandsDoNothingBehindAModalWindow()
+{
+    QFETCH(QString, command);
+
+    open({"2 1"});
+    QSignalSpy play(m_window, &ValueTableWindow::playRequested);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    stepField().setText(QStringLiteral("1"));
+    const QStringList rows = rowHeaders();
+    const auto send = [&] {
+        if (command == QLatin1String("Přehrát")) {
+            accessible(&playButton())
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(300); // the click comes a moment after the press
+        } else if (command == QLatin1String("copy")) {
+            m_window->copy();
+        } else {
+            QTest::keyClick(&stepField(), Qt::Key_Return);
+        }
+    };
+    const auto changed = [&] {
+        return !play.isEmpty() || QGuiApplication::clipboard()->text() != "before" ||
+               rowHeaders() != rows;
+    };
+
+    QDialog modal(m_mainWindow.get());
+    modal.setModal(true);
+    modal.show();
+    QVERIFY(shownAndActive(&modal));
+    send();
+    QVERIFY(!changed());
+    modal.close();
+
+    send();
+    QVERIFY(changed());
 }
 
 void ValueTableWindowTest::escCloses()
