@@ -8,10 +8,12 @@
 #include "AccessibleLineEdit.h"
 #include "AccessibleMenuBarItem.h"
 #include "AccessiblePlotImage.h"
+#include "AccessibleTableView.h"
 #include "Announcement.h"
 #include "PlotImage.h"
 
 #include <QAccessibleWidget>
+#include <QTableView>
 
 namespace {
 
@@ -46,6 +48,8 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
         return new AccessiblePlotImage(widget);
     if (is<Announcement>(className))
         return new AccessibleAnnouncement(widget);
+    if (is<QTableView>(className))
+        return new AccessibleTableView(static_cast<QTableView *>(widget));
     return accessibleLineEdit(className, object);
 }
 

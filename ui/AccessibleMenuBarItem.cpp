@@ -4,6 +4,8 @@
 
 #include "AccessibleMenuBarItem.h"
 
+#include "WindowCommand.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -129,9 +131,10 @@ QStringList AccessibleMenuBarItem::actionNames() const
     return {m_action->menu() ? showMenuAction() : pressAction()};
 }
 
+// A menu opened behind a modal window would stand over the window it blocks.
 void AccessibleMenuBarItem::doAction(const QString &actionName)
 {
-    if (!m_action->isEnabled())
+    if (!m_action->isEnabled() || !takesCommands(*m_menuBar))
         return;
     if (actionName == pressAction()) {
         m_action->trigger();

@@ -34,7 +34,8 @@ public:
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
 
-    // Actions: an item with a menu shows it, any other is pressed.
+    // Actions: an item with a menu shows it, any other is pressed; neither while a modal window
+    // blocks the menu bar's window.
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;

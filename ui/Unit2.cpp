@@ -4,7 +4,7 @@
 
 #include "Unit2.h"
 
-#include "ErrorHandler.h"
+#include "WindowCommand.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
 #include "ui_Unit2.h"
@@ -55,5 +55,5 @@ void TForm2::fitHelpTextToMemo()
 // Closes without a question: only the main window asks before it closes.
 void TForm2::Button1Click()
 {
-    runCommand([this] { close(); });
+    runWindowCommand(*this, [this] { close(); });
 }

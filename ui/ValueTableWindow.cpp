@@ -7,6 +7,7 @@
 #include "PlainMessageBox.h"
 #include "ValueTableCopy.h"
 #include "ValueTableModel.h"
+#include "WindowCommand.h"
 #include "WindowPlacement.h"
 #include "ui_ValueTableWindow.h"
 
@@ -94,8 +95,10 @@ void ValueTableWindow::setPlayingGraph(std::optional<int> graph)
 
 void ValueTableWindow::copy()
 {
-    const QModelIndexList selected = ui->table->selectionModel()->selectedIndexes();
-    QGuiApplication::clipboard()->setMimeData(copyValueTable(*m_model, selected).toMimeData());
+    runWindowCommand(*this, [this] {
+        const QModelIndexList selected = ui->table->selectionModel()->selectedIndexes();
+        QGuiApplication::clipboard()->setMimeData(copyValueTable(*m_model, selected).toMimeData());
+    });
 }
 
 void ValueTableWindow::keyPressEvent(QKeyEvent *event)
@@ -112,20 +115,24 @@ void ValueTableWindow::keyPressEvent(QKeyEvent *event)
 
 void ValueTableWindow::applyStep()
 {
-    PlainMessageBox messageBox(this);
-    if (m_model->setStep(ui->stepField->text(), messageBox))
-        return;
-    // As the main window's fields: the refused text stays, selected, to be typed over.
-    ui->stepField->setFocus();
-    ui->stepField->selectAll();
+    runWindowCommand(*this, [this] {
+        PlainMessageBox messageBox(this);
+        if (m_model->setStep(ui->stepField->text(), messageBox))
+            return;
+        // As the main window's fields: the refused text stays, selected, to be typed over.
+        ui->stepField->setFocus();
+        ui->stepField->selectAll();
+    });
 }
 
 void ValueTableWindow::playOrStop()
 {
-    if (m_playing)
-        emit stopRequested();
-    else
-        emit playRequested(selectedGraph());
+    runWindowCommand(*this, [this] {
+        if (m_playing)
+            emit stopRequested();
+        else
+            emit playRequested(selectedGraph());
+    });
 }
 
 std::optional<int> ValueTableWindow::selectedGraph() const

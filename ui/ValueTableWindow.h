@@ -22,7 +22,8 @@ class ValueTableWindow;
 // The window "Tabulka hodnot": the values of the graphs on the picture, a column for each, the
 // step of its rows ("Krok"), the copy of its cells (Ctrl+C) and the button that plays the
 // graphs ("Přehrát", "Zastavit" while they play). Not modal: it stays open beside the main
-// window, which owns it, and follows the picture.
+// window, which owns it, and follows the picture. Its commands, as the main window's, do nothing
+// while a modal window blocks it.
 class ValueTableWindow : public QWidget
 {
     Q_OBJECT

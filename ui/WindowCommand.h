@@ -11,14 +11,20 @@
 
 #include <utility>
 
-// Runs one command of `window`, unless a modal window (a message box, the about window) blocks
-// it. The keyboard and the mouse cannot reach a blocked window; neither may an assistive tool
-// that presses its buttons or chooses its menu items over the accessibility bus.
+// Whether the window of `widget` takes commands now: no modal window (a message box, the about
+// window) blocks it. The keyboard and the mouse cannot reach a blocked window; neither may an
+// assistive tool that presses its buttons, chooses its menu items or selects its cells over
+// the accessibility bus.
+inline bool takesCommands(const QWidget &widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == widget.window();
+}
+
+// Runs one command of `window`, unless a modal window blocks it.
 template<typename Command>
 void runWindowCommand(const QWidget &window, Command &&command) noexcept
 {
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != window.window())
-        return;
-    runCommand(std::forward<Command>(command));
+    if (takesCommands(window))
+        runCommand(std::forward<Command>(command));
 }

@@ -33,3 +33,24 @@ def find(root, role, name):
         if found:
             return found
     return None
+
+
+def accessibility_bus():
+    """The accessibility bus itself, where the program's objects answer: a connection of our
+    own, for the questions that pyatspi does not let through as they are asked (any index, any
+    interface, each with its own deadline)."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address, = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                 None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                                 None).unpack()
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None)
+
+
+def ask(bus, node, interface, method, signature=None, args=None, timeout_ms=3000):
+    """One call of an AT-SPI interface ("Table", "Selection", ...) on an object, as a client
+    sends it; its answer unpacked. A refusal or a missing answer raises GLib.Error."""
+    parameters = GLib.Variant(signature, args) if signature else None
+    return bus.call_sync(node.app.bus_name, node.path, "org.a11y.atspi." + interface, method,
+                         parameters, None, Gio.DBusCallFlags.NONE, timeout_ms, None).unpack()

@@ -58,6 +58,7 @@ private slots:
     void messageBoxes_data();
     void messageBoxes();
     void nothingGetsPastTheAboutWindow();
+    void noMenuOpensBehindTheAboutWindow();
     void nothingGetsPastAMessageBox();
 
 private:
@@ -399,6 +400,27 @@ void AccessibilityTest::nothingGetsPastTheAboutWindow()
     // Closed again, the same press goes through.
     pressFromTheBus(control<QPushButton>(form(), "Button1"));
     QVERIFY(!picture().image().isNull());
+}
+
+// "ShowMenu" on Graf, as a screen reader sends it, opens no menu over the blocked window.
+void AccessibilityTest::noMenuOpensBehindTheAboutWindow()
+{
+    QAction *graf = form().menuBar()->actions().constFirst();
+    QAccessibleActionInterface *item = accessible(graf)->actionInterface();
+    QVERIFY(item);
+    QCOMPARE(item->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+    bool opened = true;
+    withAboutWindow([&](TForm2 &) {
+        item->doAction(QAccessibleActionInterface::showMenuAction());
+        QTest::qWait(100);
+        opened = graf->menu()->isVisible();
+    });
+    QVERIFY(!opened);
+
+    // Closed again, the same action opens it.
+    item->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(graf->menu()->isVisible());
+    graf->menu()->hide();
 }
 
 // A second press of "Kreslení" from the bus while its message box is up opens no second box.

@@ -7,7 +7,9 @@
 #include "ui/AccessibleEventFilter.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QPushButton>
+#include <QTableView>
 
 #include <vector>
 
@@ -82,6 +84,7 @@ private slots:
     void tabSendsNoSelectionOfAFieldWithoutTheFocus();
     void aSelectionInTheFocusedFieldGoesOut();
     void theErasedPictureIsNotHiddenFromTheBus();
+    void theTableCellMovedToGoesOut();
 
 private:
     // Clicks each button named, "Edit1=2" types a text into a field first; every message
@@ -252,6 +255,25 @@ void AccessibleEventsTest::theErasedPictureIsNotHiddenFromTheBus()
     sent.clear();
     form().hide();
     QVERIFY(firstOf(QAccessible::ObjectHide, &picture()) >= 0);
+}
+
+// Each cell the user moves to in "Tabulka hodnot" goes out as the one that has the focus: the view
+// names it by its index among the table's children, and the table hands on that child.
+void AccessibleEventsTest::theTableCellMovedToGoesOut()
+{
+    run({"Button1", "Edit1=2", "Button1"});
+    form().findChild<QAction *>(QStringLiteral("Tabulkahodnot1"))->trigger();
+    auto *table = form().findChild<QTableView *>(QStringLiteral("table"));
+    QVERIFY(table && table->isVisible());
+    for (const auto &[row, column] : {std::pair(0, 0), std::pair(4, 1), std::pair(12, 0)}) {
+        sent.clear();
+        const QModelIndex cell = table->model()->index(row, column);
+        table->setCurrentIndex(cell);
+        const qsizetype focus = firstOf(QAccessible::Focus, table);
+        QVERIFY(focus >= 0);
+        QCOMPARE(sent[size_t(focus)].role, QAccessible::Cell);
+        QCOMPARE(sent[size_t(focus)].name, cell.data(Qt::AccessibleTextRole).toString());
+    }
 }
 
 KRIVKOMER_TEST_MAIN(AccessibleEventsTest)

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
@@ -23,16 +24,6 @@
 using namespace testing;
 
 namespace {
-
-// Qt 6.4 makes a table cell's header cells anew at each question and leaves them unowned (a
-// FIXME in its itemviews.cpp); the accessibility bus registers each one it hands out, and so
-// Qt's cache of interfaces owns it. The same here.
-QList<QAccessibleInterface *> registered(const QList<QAccessibleInterface *> &cells)
-{
-    for (QAccessibleInterface *cell : cells)
-        QAccessible::uniqueId(cell);
-    return cells;
-}
 
 using Graph = std::optional<int>;
 
@@ -63,6 +54,8 @@ private slots:
     void playAsksForTheSelectedGraph();
     void playButtonStopsWhilePlaying();
     void saysWhichGraphIsPlaying();
+    void commandsDoNothingBehindAModalWindow_data();
+    void commandsDoNothingBehindAModalWindow();
     void escCloses();
     void escStopsThePlayingFirst();
     void opensBesideTheMainWindow();
@@ -178,7 +171,7 @@ void ValueTableWindowTest::cellsAndHeadersAsAScreenReaderHearsThem_data()
         << "a = 1,5, červená";
 }
 
-// What QAccessibleTableCell and QAccessibleTableHeaderCell of Qt 6.4 name a cell by:
+// What the table's cells and header cells (AccessibleTableView) are named by, as Qt's own are:
 // Qt::AccessibleTextRole, falling back on the shown text when that is empty.
 void ValueTableWindowTest::cellsAndHeadersAsAScreenReaderHearsThem()
 {
@@ -199,8 +192,8 @@ void ValueTableWindowTest::cellsAndHeadersAsAScreenReaderHearsThem()
 
     QAccessibleTableCellInterface *cellTable = cellFace->tableCellInterface();
     QVERIFY(cellTable);
-    const QList<QAccessibleInterface *> rowHeaders = registered(cellTable->rowHeaderCells());
-    const QList<QAccessibleInterface *> columnHeaders = registered(cellTable->columnHeaderCells());
+    const QList<QAccessibleInterface *> rowHeaders = cellTable->rowHeaderCells();
+    const QList<QAccessibleInterface *> columnHeaders = cellTable->columnHeaderCells();
     QCOMPARE(rowHeaders.size(), 1);
     QCOMPARE(columnHeaders.size(), 1);
     QCOMPARE(rowHeaders.first()->role(), QAccessible::RowHeader);
@@ -467,7 +460,7 @@ void ValueTableWindowTest::saysWhichGraphIsPlaying()
     open({"2 1", "0 1"});
     QAccessibleTableCellInterface *cell =
         accessible(&table())->tableInterface()->cellAt(0, 1)->tableCellInterface();
-    QAccessibleInterface *header = registered(cell->columnHeaderCells()).first();
+    QAccessibleInterface *header = cell->columnHeaderCells().first();
     m_window->setPlaying(true);
     m_window->setPlayingGraph(1);
     QCOMPARE(header->text(QAccessible::Name), QStringLiteral("a = 0, červená, přehrává se"));
@@ -486,6 +479,55 @@ void ValueTableWindowTest::saysWhichGraphIsPlaying()
     QCOMPARE(accessible(m_window)->text(QAccessible::Description), QString());
     QCOMPARE(accessible(&playButton())->text(QAccessible::Description), QString());
     QCOMPARE(table().model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("a = 2"));
+}
+
+void ValueTableWindowTest::commandsDoNothingBehindAModalWindow_data()
+{
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("Přehrát pressed by a screen reader") << "Přehrát";
+    QTest::newRow("copy") << "copy";
+    QTest::newRow("Enter in Krok") << "Krok";
+}
+
+// As the main window's: a message box over the program holds back the window's commands, which
+// an assistive tool can send past the keyboard and the mouse.
+void ValueTableWindowTest::commandsDoNothingBehindAModalWindow()
+{
+    QFETCH(QString, command);
+
+    open({"2 1"});
+    QSignalSpy play(m_window, &ValueTableWindow::playRequested);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    stepField().setText(QStringLiteral("1"));
+    const QStringList rows = rowHeaders();
+    const auto send = [&] {
+        if (command == QLatin1String("Přehrát")) {
+            accessible(&playButton())
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(300); // the click comes a moment after the press
+        } else if (command == QLatin1String("copy")) {
+            m_window->copy();
+        } else {
+            QTest::keyClick(&stepField(), Qt::Key_Return);
+        }
+    };
+    const auto changed = [&] {
+        return !play.isEmpty() || QGuiApplication::clipboard()->text() != "before" ||
+               rowHeaders() != rows;
+    };
+
+    QDialog modal(m_mainWindow.get());
+    modal.setModal(true);
+    modal.show();
+    QVERIFY(shownAndActive(&modal));
+    send();
+    QVERIFY(!changed());
+    modal.close();
+
+    send();
+    QVERIFY(changed());
 }
 
 void ValueTableWindowTest::escCloses()
