@@ -11,6 +11,7 @@
 #include "plot/PictureDescription.h"
 #include "plot/PlotArea.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
@@ -80,17 +81,43 @@ bool writePng(const plot::PictureRecord &record, const PictureLook &look, QIODev
     return image.save(&out, "PNG");
 }
 
+// Qt 6.4's generator writes no clip, which the labels need where they cross the picture's edge:
+// the picture's rectangle goes into the definitions, which it leaves empty, as a clip path
+// around everything drawn. A viewer clips at the file's own viewport too, but not where the
+// file is placed in a larger frame.
+QByteArray clippedToThePicture(QByteArray svg, QSize size)
+{
+    const QByteArray definitionsEnd = "</defs>";
+    const qsizetype definitions = svg.indexOf(definitionsEnd);
+    const qsizetype end = svg.lastIndexOf("</svg>");
+    if (definitions < 0 || end < definitions)
+        return svg;
+    svg.insert(end, "</g>\n");
+    svg.insert(definitions + definitionsEnd.size(), "\n<g clip-path=\"url(#picture)\">");
+    svg.insert(definitions, QStringLiteral("<clipPath id=\"picture\"><rect width=\"%1\" "
+                                           "height=\"%2\"/></clipPath>\n")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .toUtf8());
+    return svg;
+}
+
 bool writeSvg(const plot::PictureRecord &record, const PictureLook &look, QIODevice &out)
 {
+    QBuffer generated;
+    generated.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&out);
+    svg.setOutputDevice(&generated);
     svg.setSize(look.size());
     svg.setViewBox(QRect(QPoint(), look.size()));
     svg.setResolution(ScreenDpi);
     svg.setTitle(heading());
     // Qt 6.4 writes the description into the file as it gets it, markup and all.
     svg.setDescription(QString::fromStdString(plot::describePicture(record)).toHtmlEscaped());
-    return drawAsVectors(record, look, svg, {});
+    if (!drawAsVectors(record, look, svg, {}))
+        return false;
+    const QByteArray bytes = clippedToThePicture(generated.data(), look.size());
+    return out.write(bytes) == bytes.size();
 }
 
 bool writePdf(const plot::PictureRecord &record, const PictureLook &look, QIODevice &out)

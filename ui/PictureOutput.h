@@ -40,8 +40,8 @@ QImage pictureImage(const plot::PictureRecord &record, const PictureLook &look);
 
 // Writes the picture to an open device:
 // - PNG: the device pixels, marked to print at the size the picture has on a 96-dpi screen;
-// - SVG: lines and text in the picture's own coordinates (its viewBox), cut at its edges, with
-//   the picture's Czech description;
+// - SVG: lines and text in the picture's own coordinates (its viewBox), cut at its edges (the
+//   text by a clip path), with the picture's Czech description;
 // - PDF: one page of the picture's size at 96 dpi, lines and text, no image.
 // False when the device or the encoder refused.
 bool writePicture(const plot::PictureRecord &record, const PictureLook &look, PictureFormat format,

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -21,6 +22,7 @@ using namespace testing;
 
 using PictureSteps = std::function<void(WindowPicture &)>;
 Q_DECLARE_METATYPE(PictureSteps)
+Q_DECLARE_METATYPE(PictureFormat)
 
 namespace {
 
@@ -154,6 +156,36 @@ QRect inkBounds(const QImage &image)
     return bounds;
 }
 
+QByteArray written(const WindowPicture &window, PictureFormat format)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!writePicture(window.record, PictureLook::of(window.area), format, bytes))
+        return {};
+    return bytes.data();
+}
+
+// A file rendered from outside at 96 dpi, as large as the picture: an SVG by librsvg, a PDF by
+// poppler. `name` is the file's name in `folder`.
+QImage renderedFile(const QByteArray &bytes, PictureFormat format, const QTemporaryDir &folder,
+                    const QString &name)
+{
+    const QString file = folder.filePath(name);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    out.close();
+    if (format == PictureFormat::Pdf)
+        return renderPdfPage(file, 96).copy(0, 0, 649, 441);
+    QByteArray png;
+    if (!runTool(QStringLiteral("rsvg-convert"),
+                 {QStringLiteral("-w"), QStringLiteral("649"), QStringLiteral("-h"),
+                  QStringLiteral("441"), QStringLiteral("-b"), QStringLiteral("white"), file},
+                 png, "librsvg2-bin"))
+        return {};
+    return readPng(png).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 // The outputs of the picture, each drawn afresh from the record. Runs twice: as it is, and on
@@ -170,6 +202,8 @@ private slots:
     void svgIsThePictureAsLinesAndText();
     void svgHasNothingOutsideThePicture();
     void pdfIsOnePageOfLinesAndText();
+    void labelsCutByTheEdgeShowWhatTheWindowShows_data();
+    void labelsCutByTheEdgeShowWhatTheWindowShows();
     void printedCentredAndFittedToThePage_data();
     void printedCentredAndFittedToThePage();
 
@@ -424,6 +458,50 @@ void PictureOutputTest::pdfIsOnePageOfLinesAndText()
     const QImage page = renderPdfPage(file, 96);
     QCOMPARE(page.size(), QSize(650, 442));
     compareWithTheWindow(page.copy(0, 0, 649, 441), window);
+}
+
+void PictureOutputTest::labelsCutByTheEdgeShowWhatTheWindowShows_data()
+{
+    QTest::addColumn<PictureFormat>("format");
+    QTest::addColumn<QString>("xMax"); // its label crosses the picture's right edge
+
+    for (const auto &[format, name] :
+         {std::pair(PictureFormat::Svg, "SVG"), std::pair(PictureFormat::Pdf, "PDF")}) {
+        // "2." and a part of the "5"; "1" and a part of the "e", where "1" alone would read as
+        // Xmax = 1.
+        QTest::addRow("%s, 2.5", name) << format << QStringLiteral("2.5");
+        QTest::addRow("%s, 1e-300", name) << format << QStringLiteral("1e-300");
+    }
+}
+
+// A label that reaches the picture's edge is cut there, mid-character, as the window cuts it:
+// rendered from outside, the file shows the same part of it as the window's pixels.
+void PictureOutputTest::labelsCutByTheEdgeShowWhatTheWindowShows()
+{
+    QFETCH(PictureFormat, format);
+    QFETCH(QString, xMax);
+
+    WindowPicture window;
+    window.draw("2", "-" + xMax.toStdString(), xMax.toStdString());
+    const QImage rendered =
+        renderedFile(written(window, format), format, folder, QStringLiteral("cut.file"));
+    QCOMPARE(rendered.size(), QSize(649, 441));
+
+    QRect label;
+    for (const LabelPlace &place : labelPlaces(window.record))
+        if (place.text == xMax)
+            label = place.box;
+    QVERIFY2(label.right() > 648 && label.left() < 640, "the label does not cross the edge");
+    // The label and a pixel around it, inside the picture.
+    const QRect around = label.adjusted(-1, -1, 1, 1) & QRect(0, 0, 649, 441);
+    QList<QRect> outside;
+    for (const QRect &part : QRegion(0, 0, 649, 441).subtracted(around))
+        outside << part;
+    const QImage expected = windowAtScaleOne(window);
+    const QList<QPoint> missing = unmatchedInk(expected, rendered, outside);
+    QVERIFY2(missing.isEmpty(), qPrintable("not rendered: " + describe(missing)));
+    const QList<QPoint> extra = unmatchedInk(rendered, expected, outside);
+    QVERIFY2(extra.isEmpty(), qPrintable("not in the window: " + describe(extra)));
 }
 
 void PictureOutputTest::printedCentredAndFittedToThePage_data()
