@@ -71,14 +71,7 @@ bool drawAsVectors(const plot::PictureRecord &record, const PictureLook &look, Q
 
 bool writePng(const plot::PictureRecord &record, const PictureLook &look, QIODevice &out)
 {
-    QImage image = pictureImage(record, look);
-    // As many pixels to the metre as make the picture as wide as on a 96-dpi screen, at every
-    // scale: a document takes it in at that size.
-    const qreal widthInMetres = qreal(look.size().width()) / ScreenDpi * MetresPerInch;
-    const int dotsPerMetre = qRound(image.width() / widthInMetres);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return image.save(&out, "PNG");
+    return pictureImage(record, look).save(&out, "PNG");
 }
 
 // Qt 6.4's generator writes no clip, which the labels need where they cross the picture's edge:
@@ -143,7 +136,9 @@ QSize PictureLook::size() const
 
 PictureLook PictureLook::of(const PlotImage &area)
 {
-    return {area.sizeInPixels(), area.devicePixelRatio(), area.canvasFontColor()};
+    const QSize pixels = area.sizeInPixels();
+    return {pixels, area.devicePixelRatio(), area.canvasFontColor(),
+            pixels - area.shownSizeInPixels()};
 }
 
 QImage pictureImage(const plot::PictureRecord &record, const PictureLook &look)
@@ -151,7 +146,16 @@ QImage pictureImage(const plot::PictureRecord &record, const PictureLook &look)
     ImageCanvas canvas(look.pixelSize, look.fontColor, look.scale);
     OutputArea area(canvas, look.pixelSize, look.scale);
     plot::replayPicture(record, area);
-    return canvas.image();
+    QImage image = canvas.image();
+    if (look.shownPixels() != look.pixelSize)
+        image = image.copy(QRect(QPoint(), look.shownPixels()));
+    // As many pixels to the metre as make the picture as wide as on a 96-dpi screen, at every
+    // scale: a document takes it in at that size, copied or saved.
+    const qreal widthInMetres = qreal(look.size().width()) / ScreenDpi * MetresPerInch;
+    const int dotsPerMetre = qRound(look.pixelSize.width() / widthInMetres);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
 }
 
 bool writePicture(const plot::PictureRecord &record, const PictureLook &look, PictureFormat format,
