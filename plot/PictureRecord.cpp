@@ -9,6 +9,11 @@
 #include "Rendering.h"
 
 #include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <set>
 
 namespace plot {
 namespace {
@@ -26,6 +31,160 @@ public:
 
 private:
     std::string_view m_text;
+};
+
+void replayGraph(const DrawnGraph &graph, PlotArea &area)
+{
+    const auto &labels = graph.limits->labels;
+    RecordedField a(graph.spokenA), xMin(labels[0]), xMax(labels[1]), yMin(labels[2]),
+        yMax(labels[3]);
+    std::int32_t count = graph.colourIndex;
+    renderGraph(graph.params, {a, xMin, xMax, yMin, yMax}, area, count);
+}
+
+// A label as it covers the picture: an opaque box as large as its text in its font, at its
+// place. A later label with the same text, font and place covers an earlier one wholly,
+// whatever was drawn between them.
+struct LabelSpot
+{
+    int x = 0;
+    int y = 0;
+    int fontSize = 0;
+    std::string_view text;
+    friend auto operator<=>(const LabelSpot &, const LabelSpot &) = default;
+};
+
+// For each label of the replay, the last of the replay's TextOuts that writes it.
+using LastWriters = std::map<LabelSpot, std::size_t>;
+
+// Takes down where the draws write their labels, and nothing else. The texts it keeps are the
+// record's own where they are a graph's limits, so that a replay of many draws to limits of
+// their own keeps no second copy of them.
+class LabelSpotter : public Canvas
+{
+public:
+    explicit LabelSpotter(LastWriters &lastWriters)
+        : m_lastWriters(lastWriters)
+    {}
+
+    // A graph drawn to the limits of the graph before it, as New input draws it, writes the
+    // labels that one wrote: a draw's labels are its limits and the axes' names, in places that
+    // follow from the area alone. Only a graph to other limits is drawn here, which costs the
+    // arithmetic of its curve.
+    void spot(const DrawnGraph &graph, PlotArea &area)
+    {
+        if (graph.limits != m_limits) {
+            m_limits = graph.limits;
+            m_graphLabels.clear();
+            replayGraph(graph, area);
+        }
+        for (const LabelSpot &label : m_graphLabels)
+            m_lastWriters.insert_or_assign(label, m_labels++);
+    }
+
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void TextOut(int x, int y, std::string_view text) override
+    {
+        m_graphLabels.push_back({x, y, m_fontSize, kept(text)});
+    }
+    void FillRect(const Rect &) override {}
+    void setPenColor(Rgb) override {}
+    void setPenWidth(int) override {}
+    void setFontSize(int points) override { m_fontSize = points; }
+    void setFontColor(Rgb) override {}
+    void setBrushColor(Rgb) override {}
+
+private:
+    std::string_view kept(std::string_view text)
+    {
+        const auto limit = std::find(m_limits->labels.begin(), m_limits->labels.end(), text);
+        if (limit != m_limits->labels.end())
+            return *limit;
+        return *m_otherTexts.emplace(text).first;
+    }
+
+    LastWriters &m_lastWriters;
+    std::shared_ptr<const DrawnLimits> m_limits;
+    std::vector<LabelSpot> m_graphLabels;
+    std::set<std::string, std::less<>> m_otherTexts;
+    std::size_t m_labels = 0;
+    int m_fontSize = 0;
+};
+
+// Hands every operation on to the area's canvas but the labels that are written again later:
+// each label is written once, by the last TextOut that writes it. A draw moves to where each of
+// its lines begins, so a label left out leaves no position behind that a line would start from.
+class UncoveredLabels : public Canvas
+{
+public:
+    explicit UncoveredLabels(const LastWriters &lastWriters)
+        : m_lastWriters(lastWriters)
+    {}
+
+    void drawOn(Canvas &canvas) { m_canvas = &canvas; }
+
+    void MoveTo(int x, int y) override { m_canvas->MoveTo(x, y); }
+    void LineTo(int x, int y) override { m_canvas->LineTo(x, y); }
+    void TextOut(int x, int y, std::string_view text) override
+    {
+        const std::size_t label = m_labels++;
+        const auto last = m_lastWriters.find(LabelSpot{x, y, m_fontSize, text});
+        if (last == m_lastWriters.end() || last->second == label)
+            m_canvas->TextOut(x, y, text);
+    }
+    void FillRect(const Rect &rect) override { m_canvas->FillRect(rect); }
+    void setPenColor(Rgb color) override { m_canvas->setPenColor(color); }
+    void setPenWidth(int width) override { m_canvas->setPenWidth(width); }
+    void setFontSize(int points) override
+    {
+        m_fontSize = points;
+        m_canvas->setFontSize(points);
+    }
+    void setFontColor(Rgb color) override { m_canvas->setFontColor(color); }
+    void setBrushColor(Rgb color) override { m_canvas->setBrushColor(color); }
+
+private:
+    const LastWriters &m_lastWriters;
+    Canvas *m_canvas = nullptr;
+    std::size_t m_labels = 0;
+    int m_fontSize = 0;
+};
+
+// The area as the replay sees it: its size and scale, with a canvas of the replay's own in
+// front of the area's, if any.
+class ReplayArea : public PlotArea
+{
+public:
+    ReplayArea(PlotArea &area, LabelSpotter &spotter)
+        : m_area(area)
+        , m_spotter(&spotter)
+    {}
+    ReplayArea(PlotArea &area, UncoveredLabels &labels)
+        : m_area(area)
+        , m_labels(&labels)
+    {}
+
+    int width() const override { return m_area.width(); }
+    int height() const override { return m_area.height(); }
+    double scale() const override { return m_area.scale(); }
+    void setVisible(bool visible) override
+    {
+        if (m_labels)
+            m_area.setVisible(visible);
+    }
+    Canvas &canvas() override
+    {
+        if (!m_labels)
+            return *m_spotter;
+        m_labels->drawOn(m_area.canvas());
+        return *m_labels;
+    }
+
+private:
+    PlotArea &m_area;
+    LabelSpotter *m_spotter = nullptr;
+    UncoveredLabels *m_labels = nullptr;
 };
 
 } // namespace
@@ -52,17 +211,24 @@ void PictureRecord::erase()
     m_graphs.clear();
 }
 
+// Twice through the graphs: first only to see where they write their labels, then drawn, each
+// label by the last TextOut that writes it. After many draws to the same limits the picture's
+// labels are written once, not once a draw: an SVG or PDF file holds each once, and its text
+// reads once.
 void replayPicture(const PictureRecord &record, PlotArea &area)
 {
+    LastWriters lastWriters;
+    LabelSpotter spotter(lastWriters);
+    ReplayArea spotted(area, spotter);
+    for (const DrawnGraph &graph : record.graphs())
+        spotter.spot(graph, spotted);
+
     if (record.drawnBefore())
         area.canvas().setFontColor(colors::Black);
-    for (const DrawnGraph &graph : record.graphs()) {
-        const auto &labels = graph.limits->labels;
-        RecordedField a(graph.spokenA), xMin(labels[0]), xMax(labels[1]), yMin(labels[2]),
-            yMax(labels[3]);
-        std::int32_t count = graph.colourIndex;
-        renderGraph(graph.params, {a, xMin, xMax, yMin, yMax}, area, count);
-    }
+    UncoveredLabels labels(lastWriters);
+    ReplayArea drawn(area, labels);
+    for (const DrawnGraph &graph : record.graphs())
+        replayGraph(graph, drawn);
 }
 
 } // namespace plot

@@ -180,21 +180,25 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text)
         drawVectorText(x, y, string);
 }
 
+// A label paints nothing outside its box: at some sizes a glyph's antialiased edge reaches a
+// pixel past the cell, and a label written again in the same place must cover the one before
+// wholly, as the record's replay counts on.
 void PainterCanvas::drawBitmapText(int x, int y, const QString &text)
 {
     const QFontMetrics metrics(m_font, &m_device);
     const int advance = metrics.horizontalAdvance(text);
     const QRectF box(x, y, advance, metrics.height());
     // A text that cannot show is not handed to Qt, whose glyph positions overflow far from the
-    // picture. Ink reaches a little past the box at most (a 'j').
-    const qreal margin = metrics.height();
-    if (box.adjusted(-margin, -margin, margin, margin).intersects(QRectF(pictureRect()))) {
+    // picture.
+    if (box.intersects(QRectF(pictureRect()))) {
         drawPendingSteps();
         QPainter &p = painter();
         p.fillRect(box, m_brushColor);
+        p.setClipRect(box);
         p.setFont(m_font);
         p.setPen(m_fontColor);
         p.drawText(QPointF(x, qreal(y) + metrics.ascent()), text);
+        p.setClipping(false);
         p.setPen(m_pen);
     }
     m_position =

@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <utility>
 
 using namespace testing;
 
@@ -186,6 +187,64 @@ QImage renderedFile(const QByteArray &bytes, PictureFormat format, const QTempor
     return readPng(png).convertToFormat(QImage::Format_RGB32);
 }
 
+// The words of a PDF's text, as a reader copying it gets them: in the order the page writes
+// them, without poppler's leaving out of text drawn over the same text.
+QStringList pdfWords(const QByteArray &pdf, const QTemporaryDir &folder)
+{
+    const QString file = folder.filePath(QStringLiteral("words.pdf"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size())
+        return {};
+    out.close();
+    QByteArray text;
+    if (!runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")},
+                 text, "poppler-utils"))
+        return {};
+    return QString::fromUtf8(text).split(QRegularExpression(QStringLiteral("\\s+")),
+                                         Qt::SkipEmptyParts);
+}
+
+// What the labels take of an SVG file: its texts, and the bytes of the groups that hold a text
+// or a rectangle but the first, the white ground.
+struct SvgLabels
+{
+    QStringList texts;
+    qint64 bytes = 0;
+};
+
+SvgLabels labelsOf(const QByteArray &svg)
+{
+    SvgLabels labels;
+    QXmlStreamReader reader(svg);
+    qint64 groupStart = 0;
+    bool groupHasLabel = false;
+    bool ground = true;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && reader.name() == QLatin1String("defs")) {
+            reader.skipCurrentElement(); // what is drawn with, not drawn
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (reader.name() == QLatin1String("g")) {
+                groupStart = reader.characterOffset();
+                groupHasLabel = false;
+            } else if (reader.name() == QLatin1String("rect")) {
+                groupHasLabel = !std::exchange(ground, false) || groupHasLabel;
+            } else if (reader.name() == QLatin1String("text")) {
+                groupHasLabel = true;
+                labels.texts << reader.readElementText();
+            }
+        } else if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("g") &&
+                   groupHasLabel) {
+            labels.bytes += reader.characterOffset() - groupStart;
+            groupHasLabel = false;
+        }
+    }
+    return labels;
+}
+
+// The labels of draws to the start-up limits.
+const QStringList StartUpLabels = {"-10", "-3", "0", "10", "3", "x", "y"};
+
 } // namespace
 
 // The outputs of the picture, each drawn afresh from the record. Runs twice: as it is, and on
@@ -204,6 +263,8 @@ private slots:
     void pdfIsOnePageOfLinesAndText();
     void labelsCutByTheEdgeShowWhatTheWindowShows_data();
     void labelsCutByTheEdgeShowWhatTheWindowShows();
+    void overdrawnLabelsAreWrittenOnce_data();
+    void overdrawnLabelsAreWrittenOnce();
     void printedCentredAndFittedToThePage_data();
     void printedCentredAndFittedToThePage();
 
@@ -502,6 +563,49 @@ void PictureOutputTest::labelsCutByTheEdgeShowWhatTheWindowShows()
     QVERIFY2(missing.isEmpty(), qPrintable("not rendered: " + describe(missing)));
     const QList<QPoint> extra = unmatchedInk(rendered, expected, outside);
     QVERIFY2(extra.isEmpty(), qPrintable("not in the window: " + describe(extra)));
+}
+
+void PictureOutputTest::overdrawnLabelsAreWrittenOnce_data()
+{
+    QTest::addColumn<PictureFormat>("format");
+    QTest::newRow("SVG") << PictureFormat::Svg;
+    QTest::newRow("PDF") << PictureFormat::Pdf;
+}
+
+// Each draw writes its labels over those of the draw before. After 300 draws to the same limits
+// a file holds each label once, and what the labels take of it stays what it is after a few
+// draws; rendered, it is still the window's picture.
+void PictureOutputTest::overdrawnLabelsAreWrittenOnce()
+{
+    QFETCH(PictureFormat, format);
+
+    WindowPicture window;
+    QByteArray afterThree;
+    for (int i = 0; i < 300; ++i) {
+        window.draw(std::to_string(0.5 + (i % 20) / 10.0));
+        if (i == 2)
+            afterThree = written(window, format);
+    }
+    const QByteArray file = written(window, format);
+    QVERIFY(!file.isEmpty() && !afterThree.isEmpty());
+
+    if (format == PictureFormat::Svg) {
+        const SvgLabels labels = labelsOf(file);
+        QStringList texts = labels.texts;
+        texts.sort();
+        QCOMPARE(texts, StartUpLabels);
+        const SvgLabels fewDraws = labelsOf(afterThree);
+        QVERIFY2(labels.bytes <= fewDraws.bytes + 64,
+                 qPrintable(QStringLiteral("the labels take %1 bytes after 300 draws, %2 after 3")
+                                .arg(labels.bytes)
+                                .arg(fewDraws.bytes)));
+    } else {
+        QStringList words = pdfWords(file, folder);
+        words.sort();
+        QCOMPARE(words, StartUpLabels);
+    }
+
+    compareWithTheWindow(renderedFile(file, format, folder, QStringLiteral("many.file")), window);
 }
 
 void PictureOutputTest::printedCentredAndFittedToThePage_data()
