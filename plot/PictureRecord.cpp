@@ -33,14 +33,21 @@ private:
     std::string_view m_text;
 };
 
-void replayGraph(const DrawnGraph &graph, PlotArea &area)
+// The fields of a draw gone by, as its graph keeps their texts.
+struct RecordedFields
 {
-    const auto &labels = graph.limits->labels;
-    RecordedField a(graph.spokenA), xMin(labels[0]), xMax(labels[1]), yMin(labels[2]),
-        yMax(labels[3]);
-    std::int32_t count = graph.colourIndex;
-    renderGraph(graph.params, {a, xMin, xMax, yMin, yMax}, area, count);
-}
+    explicit RecordedFields(const DrawnGraph &graph)
+        : a(graph.spokenA)
+        , xMin(graph.limits->labels[0])
+        , xMax(graph.limits->labels[1])
+        , yMin(graph.limits->labels[2])
+        , yMax(graph.limits->labels[3])
+    {}
+
+    EntryFields fields() { return {a, xMin, xMax, yMin, yMax}; }
+
+    RecordedField a, xMin, xMax, yMin, yMax;
+};
 
 // A label as it covers the picture: an opaque box as large as its text in its font, at its
 // place. A later label with the same text, font and place covers an earlier one wholly,
@@ -57,9 +64,10 @@ struct LabelSpot
 // For each label of the replay, the last of the replay's TextOuts that writes it.
 using LastWriters = std::map<LabelSpot, std::size_t>;
 
-// Takes down where the draws write their labels, and nothing else. The texts it keeps are the
-// record's own where they are a graph's limits, so that a replay of many draws to limits of
-// their own keeps no second copy of them.
+// Takes down where the graphs write their labels, and nothing else: only their labels are
+// drawn here, which costs nothing of their curves. The texts it keeps are the record's own
+// where they are a graph's limits, so that a replay of many draws to limits of their own keeps
+// no second copy of them.
 class LabelSpotter : public Canvas
 {
 public:
@@ -67,26 +75,18 @@ public:
         : m_lastWriters(lastWriters)
     {}
 
-    // A graph drawn to the limits of the graph before it, as New input draws it, writes the
-    // labels that one wrote: a draw's labels are its limits and the axes' names, in places that
-    // follow from the area alone. Only a graph to other limits is drawn here, which costs the
-    // arithmetic of its curve.
-    void spot(const DrawnGraph &graph, PlotArea &area)
+    void spot(const DrawnGraph &graph, const Frame &frame)
     {
-        if (graph.limits != m_limits) {
-            m_limits = graph.limits;
-            m_graphLabels.clear();
-            replayGraph(graph, area);
-        }
-        for (const LabelSpot &label : m_graphLabels)
-            m_lastWriters.insert_or_assign(label, m_labels++);
+        m_limits = &graph.limits->labels;
+        RecordedFields recorded(graph);
+        renderLabels(recorded.fields(), *this, frame);
     }
 
     void MoveTo(int, int) override {}
     void LineTo(int, int) override {}
     void TextOut(int x, int y, std::string_view text) override
     {
-        m_graphLabels.push_back({x, y, m_fontSize, kept(text)});
+        m_lastWriters.insert_or_assign(LabelSpot{x, y, m_fontSize, kept(text)}, m_labels++);
     }
     void FillRect(const Rect &) override {}
     void setPenColor(Rgb) override {}
@@ -98,15 +98,14 @@ public:
 private:
     std::string_view kept(std::string_view text)
     {
-        const auto limit = std::find(m_limits->labels.begin(), m_limits->labels.end(), text);
-        if (limit != m_limits->labels.end())
+        const auto limit = std::find(m_limits->begin(), m_limits->end(), text);
+        if (limit != m_limits->end())
             return *limit;
         return *m_otherTexts.emplace(text).first;
     }
 
     LastWriters &m_lastWriters;
-    std::shared_ptr<const DrawnLimits> m_limits;
-    std::vector<LabelSpot> m_graphLabels;
+    const std::array<std::string, 4> *m_limits = nullptr;
     std::set<std::string, std::less<>> m_otherTexts;
     std::size_t m_labels = 0;
     int m_fontSize = 0;
@@ -151,40 +150,28 @@ private:
     int m_fontSize = 0;
 };
 
-// The area as the replay sees it: its size and scale, with a canvas of the replay's own in
-// front of the area's, if any.
-class ReplayArea : public PlotArea
+// The area with UncoveredLabels in front of its canvas.
+class UncoveredLabelsArea : public PlotArea
 {
 public:
-    ReplayArea(PlotArea &area, LabelSpotter &spotter)
+    UncoveredLabelsArea(PlotArea &area, UncoveredLabels &labels)
         : m_area(area)
-        , m_spotter(&spotter)
-    {}
-    ReplayArea(PlotArea &area, UncoveredLabels &labels)
-        : m_area(area)
-        , m_labels(&labels)
+        , m_labels(labels)
     {}
 
     int width() const override { return m_area.width(); }
     int height() const override { return m_area.height(); }
     double scale() const override { return m_area.scale(); }
-    void setVisible(bool visible) override
-    {
-        if (m_labels)
-            m_area.setVisible(visible);
-    }
+    void setVisible(bool visible) override { m_area.setVisible(visible); }
     Canvas &canvas() override
     {
-        if (!m_labels)
-            return *m_spotter;
-        m_labels->drawOn(m_area.canvas());
-        return *m_labels;
+        m_labels.drawOn(m_area.canvas());
+        return m_labels;
     }
 
 private:
     PlotArea &m_area;
-    LabelSpotter *m_spotter = nullptr;
-    UncoveredLabels *m_labels = nullptr;
+    UncoveredLabels &m_labels;
 };
 
 } // namespace
@@ -211,24 +198,27 @@ void PictureRecord::erase()
     m_graphs.clear();
 }
 
-// Twice through the graphs: first only to see where they write their labels, then drawn, each
-// label by the last TextOut that writes it. After many draws to the same limits the picture's
-// labels are written once, not once a draw: an SVG or PDF file holds each once, and its text
-// reads once.
+// Twice through the graphs: first only their labels, to see where they go, then drawn whole,
+// each label by the last TextOut that writes it. After many draws to the same limits the
+// picture's labels are written once, not once a draw: an SVG or PDF file holds each once, and
+// its text reads once.
 void replayPicture(const PictureRecord &record, PlotArea &area)
 {
     LastWriters lastWriters;
     LabelSpotter spotter(lastWriters);
-    ReplayArea spotted(area, spotter);
+    const Frame frame = Frame::of(area.width(), area.height(), area.scale());
     for (const DrawnGraph &graph : record.graphs())
-        spotter.spot(graph, spotted);
+        spotter.spot(graph, frame);
 
     if (record.drawnBefore())
         area.canvas().setFontColor(colors::Black);
     UncoveredLabels labels(lastWriters);
-    ReplayArea drawn(area, labels);
-    for (const DrawnGraph &graph : record.graphs())
-        replayGraph(graph, drawn);
+    UncoveredLabelsArea drawn(area, labels);
+    for (const DrawnGraph &graph : record.graphs()) {
+        RecordedFields recorded(graph);
+        std::int32_t count = graph.colourIndex;
+        renderGraph(graph.params, recorded.fields(), drawn, count);
+    }
 }
 
 } // namespace plot
