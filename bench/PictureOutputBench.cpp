@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The picture taken out of the window, each output drawn afresh from the record: the time to
-// save it in each format and to make the clipboard's image, after 10 and after 1,000 draws;
+// save it in each format and to make the clipboard's image, after 10 and after 1,000 draws (and
+// after 1,000 draws each to limits of its own);
 // and what the record costs in resident memory after 5,000 draws, with short limits and with
 // limits 100,000 characters long. Each memory figure comes from a process of its own, which
 // this program starts as itself.
@@ -98,16 +99,36 @@ void savePdf(benchmark::State &state)
     saveAfterDraws(state, PictureFormat::Pdf, "pdf");
 }
 
-// The image the clipboard gets, at scale 1 or 2.
-void clipboardImage(benchmark::State &state)
+// As many draws, each to limits of its own: the replay's first pass, which finds the labels that
+// later ones cover, has to draw every graph, and few labels are covered.
+void drawToOtherLimits(Window &window, int draws)
+{
+    for (int i = 0; i < draws; ++i) {
+        const std::string yMax = std::to_string(10 + i);
+        window.draw({std::to_string(0.5 + (i % 20) / 10.0), "-3", "3", "-" + yMax, yMax});
+    }
+}
+
+void copyAfterDraws(benchmark::State &state, void (*drawAll)(Window &, int))
 {
     Window window;
-    drawBases(window, int(state.range(0)));
+    drawAll(window, int(state.range(0)));
     PictureLook look = PictureLook::of(window.area);
     look.scale = qreal(state.range(1));
     look.pixelSize = QSize(649, 441) * look.scale;
     for (auto _ : state)
         benchmark::DoNotOptimize(pictureImage(window.record, look).constBits());
+}
+
+// The image the clipboard gets, at scale 1 or 2.
+void clipboardImage(benchmark::State &state)
+{
+    copyAfterDraws(state, drawBases);
+}
+
+void clipboardImageOtherLimitsEachDraw(benchmark::State &state)
+{
+    copyAfterDraws(state, drawToOtherLimits);
 }
 
 // Limits of 100,000 characters each, whose labels are all digits; `variant` changes them
@@ -220,6 +241,7 @@ BENCHMARK(clipboardImage)
     ->Args({10, 2})
     ->Args({1'000, 2})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(clipboardImageOtherLimitsEachDraw)->Args({1'000, 1})->Unit(benchmark::kMillisecond);
 // What the record holds is the same from run to run, and 5,000 draws with long limits take a
 // while: one run each. The time shown is that of the 5,000 draws.
 BENCHMARK(recordMemoryShortLimits)

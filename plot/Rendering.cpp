@@ -133,8 +133,7 @@ void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea 
     const Frame frame = Frame::of(area.width(), area.height(), area.scale());
     std::optional<Rgb> color;
     try {
-        canvas.setFontSize(LabelFontSize);
-        drawLabels(canvas, fields, frame);
+        renderLabels(fields, canvas, frame);
 
         color = graphColor(GraphCount);
         canvas.setPenColor(*color);
@@ -160,6 +159,12 @@ void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea 
         leaveDrawingState(canvas, color);
         throw;
     }
+}
+
+void renderLabels(const EntryFields &fields, Canvas &canvas, const Frame &frame)
+{
+    canvas.setFontSize(LabelFontSize);
+    drawLabels(canvas, fields, frame);
 }
 
 } // namespace plot

@@ -19,4 +19,8 @@ namespace plot {
 void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea &area,
                  std::int32_t &GraphCount);
 
+// The labels renderGraph writes first, alone: in its font size, where and as it writes them on
+// an area of `frame`'s size and scale.
+void renderLabels(const EntryFields &fields, Canvas &canvas, const Frame &frame);
+
 } // namespace plot

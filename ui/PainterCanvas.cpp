@@ -25,8 +25,8 @@ QColor toQColor(plot::Rgb color)
     return QColor(color.red, color.green, color.blue);
 }
 
-// How many characters of `text` lead up to `offset` canvas pixels past its start, none
-// split: the most whose advance keeps within it.
+// How many characters of `text` end within `offset` canvas pixels past its start, none split:
+// the most whose advance keeps within it.
 qsizetype charactersWithin(const QFontMetricsF &metrics, const QString &text, qreal offset)
 {
     qsizetype low = 0;
@@ -43,8 +43,8 @@ qsizetype charactersWithin(const QFontMetricsF &metrics, const QString &text, qr
     return low;
 }
 
-// The first character of `text` that begins `offset` canvas pixels or more past its start.
-qsizetype firstCharacterFrom(const QFontMetricsF &metrics, const QString &text, qreal offset)
+// How many characters of `text` begin before `offset` canvas pixels past its start.
+qsizetype charactersBefore(const QFontMetricsF &metrics, const QString &text, qreal offset)
 {
     qsizetype low = 0;
     qsizetype high = text.size();
@@ -180,52 +180,55 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text)
         drawVectorText(x, y, string);
 }
 
+// A label paints nothing outside its box: at some sizes a glyph's antialiased edge reaches a
+// pixel past the cell, and a label written again in the same place must cover the one before
+// wholly, as the record's replay counts on.
 void PainterCanvas::drawBitmapText(int x, int y, const QString &text)
 {
     const QFontMetrics metrics(m_font, &m_device);
     const int advance = metrics.horizontalAdvance(text);
     const QRectF box(x, y, advance, metrics.height());
     // A text that cannot show is not handed to Qt, whose glyph positions overflow far from the
-    // picture. Ink reaches a little past the box at most (a 'j').
-    const qreal margin = metrics.height();
-    if (box.adjusted(-margin, -margin, margin, margin).intersects(QRectF(pictureRect()))) {
+    // picture.
+    if (box.intersects(QRectF(pictureRect()))) {
         drawPendingSteps();
         QPainter &p = painter();
         p.fillRect(box, m_brushColor);
+        p.setClipRect(box);
         p.setFont(m_font);
         p.setPen(m_fontColor);
         p.drawText(QPointF(x, qreal(y) + metrics.ascent()), text);
+        p.setClipping(false);
         p.setPen(m_pen);
     }
     m_position =
         QPoint(int(std::min<qint64>(qint64(x) + advance, std::numeric_limits<int>::max())), y);
 }
 
-// Without a clip path to cut it, a label that crosses the picture's edge keeps the characters
-// that lie wholly inside, and its box is cut at the edge. A label that does not fit between the
-// top and the bottom shows only the part of its box that lies inside.
+// The characters that reach into the picture are written, and both they and the box are cut at
+// its edges, as the window's bitmap cuts them: by the painter's clip where the device keeps one
+// (PDF, paper), and in an SVG file by the clip its writer puts around the whole picture.
 void PainterCanvas::drawVectorText(int x, int y, const QString &text)
 {
     const QFontMetricsF metrics(m_font, &m_device);
     const qreal advance = metrics.horizontalAdvance(text);
     const QRectF box(x, y, advance, metrics.height());
-    const QRectF picture(pictureRect());
-    const QRectF shown = box & picture;
+    const QRectF shown = box & QRectF(pictureRect());
     if (!shown.isEmpty()) {
         drawPendingSteps();
         QPainter &p = painter();
         p.fillRect(shown, m_brushColor);
-        if (box.top() >= picture.top() && box.bottom() <= picture.bottom()) {
-            const qsizetype first = firstCharacterFrom(metrics, text, picture.left() - x);
-            const qsizetype last = charactersWithin(metrics, text, picture.right() - x);
-            if (first < last) {
-                p.setFont(m_font);
-                p.setPen(m_fontColor);
-                p.drawText(QPointF(x + metrics.horizontalAdvance(text.left(first)),
-                                   qreal(y) + metrics.ascent()),
-                           text.mid(first, last - first));
-                p.setPen(m_pen);
-            }
+        const qsizetype first = charactersWithin(metrics, text, shown.left() - x);
+        const qsizetype last = charactersBefore(metrics, text, shown.right() - x);
+        if (first < last) {
+            p.setClipRect(shown);
+            p.setFont(m_font);
+            p.setPen(m_fontColor);
+            p.drawText(QPointF(x + metrics.horizontalAdvance(text.left(first)),
+                               qreal(y) + metrics.ascent()),
+                       text.mid(first, last - first));
+            p.setClipping(false);
+            p.setPen(m_pen);
         }
     }
     m_position = QPoint(

@@ -11,6 +11,7 @@
 #include "plot/PictureDescription.h"
 #include "plot/PlotArea.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
@@ -70,27 +71,46 @@ bool drawAsVectors(const plot::PictureRecord &record, const PictureLook &look, Q
 
 bool writePng(const plot::PictureRecord &record, const PictureLook &look, QIODevice &out)
 {
-    QImage image = pictureImage(record, look);
-    // As many pixels to the metre as make the picture as wide as on a 96-dpi screen, at every
-    // scale: a document takes it in at that size.
-    const qreal widthInMetres = qreal(look.size().width()) / ScreenDpi * MetresPerInch;
-    const int dotsPerMetre = qRound(image.width() / widthInMetres);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return image.save(&out, "PNG");
+    return pictureImage(record, look).save(&out, "PNG");
+}
+
+// Qt 6.4's generator writes no clip, which the labels need where they cross the picture's edge:
+// the picture's rectangle goes into the definitions, which it leaves empty, as a clip path
+// around everything drawn. A viewer clips at the file's own viewport too, but not where the
+// file is placed in a larger frame.
+QByteArray clippedToThePicture(QByteArray svg, QSize size)
+{
+    const QByteArray definitionsEnd = "</defs>";
+    const qsizetype definitions = svg.indexOf(definitionsEnd);
+    const qsizetype end = svg.lastIndexOf("</svg>");
+    if (definitions < 0 || end < definitions)
+        return svg;
+    svg.insert(end, "</g>\n");
+    svg.insert(definitions + definitionsEnd.size(), "\n<g clip-path=\"url(#picture)\">");
+    svg.insert(definitions, QStringLiteral("<clipPath id=\"picture\"><rect width=\"%1\" "
+                                           "height=\"%2\"/></clipPath>\n")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .toUtf8());
+    return svg;
 }
 
 bool writeSvg(const plot::PictureRecord &record, const PictureLook &look, QIODevice &out)
 {
+    QBuffer generated;
+    generated.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&out);
+    svg.setOutputDevice(&generated);
     svg.setSize(look.size());
     svg.setViewBox(QRect(QPoint(), look.size()));
     svg.setResolution(ScreenDpi);
     svg.setTitle(heading());
     // Qt 6.4 writes the description into the file as it gets it, markup and all.
     svg.setDescription(QString::fromStdString(plot::describePicture(record)).toHtmlEscaped());
-    return drawAsVectors(record, look, svg, {});
+    if (!drawAsVectors(record, look, svg, {}))
+        return false;
+    const QByteArray bytes = clippedToThePicture(generated.data(), look.size());
+    return out.write(bytes) == bytes.size();
 }
 
 bool writePdf(const plot::PictureRecord &record, const PictureLook &look, QIODevice &out)
@@ -116,7 +136,9 @@ QSize PictureLook::size() const
 
 PictureLook PictureLook::of(const PlotImage &area)
 {
-    return {area.sizeInPixels(), area.devicePixelRatio(), area.canvasFontColor()};
+    const QSize pixels = area.sizeInPixels();
+    return {pixels, area.devicePixelRatio(), area.canvasFontColor(),
+            pixels - area.shownSizeInPixels()};
 }
 
 QImage pictureImage(const plot::PictureRecord &record, const PictureLook &look)
@@ -124,7 +146,16 @@ QImage pictureImage(const plot::PictureRecord &record, const PictureLook &look)
     ImageCanvas canvas(look.pixelSize, look.fontColor, look.scale);
     OutputArea area(canvas, look.pixelSize, look.scale);
     plot::replayPicture(record, area);
-    return canvas.image();
+    QImage image = canvas.image();
+    if (look.shownPixels() != look.pixelSize)
+        image = image.copy(QRect(QPoint(), look.shownPixels()));
+    // As many pixels to the metre as make the picture as wide as on a 96-dpi screen, at every
+    // scale: a document takes it in at that size, copied or saved.
+    const qreal widthInMetres = qreal(look.size().width()) / ScreenDpi * MetresPerInch;
+    const int dotsPerMetre = qRound(look.pixelSize.width() / widthInMetres);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
 }
 
 bool writePicture(const plot::PictureRecord &record, const PictureLook &look, PictureFormat format,

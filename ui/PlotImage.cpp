@@ -15,6 +15,18 @@ QSize PlotImage::sizeInPixels() const
     return size() * devicePixelRatio();
 }
 
+// The window is painted in device pixels, and the screen rounds where a widget begins and where
+// it ends in the window to the nearest pixel; the bitmap is drawn from where the area begins.
+QSize PlotImage::shownSizeInPixels() const
+{
+    const qreal ratio = devicePixelRatio();
+    const QPoint at = mapTo(window(), QPoint());
+    const auto shown = [ratio](int from, int length) {
+        return qRound((from + length) * ratio) - qRound(from * ratio);
+    };
+    return QSize(shown(at.x(), width()), shown(at.y(), height())).boundedTo(sizeInPixels());
+}
+
 ImageCanvas &PlotImage::canvas()
 {
     if (!m_canvas) {

@@ -24,6 +24,9 @@ public:
 
     // The area's current size in device pixels: the size of a bitmap made now.
     QSize sizeInPixels() const;
+    // How much of that the screen shows, from the top left: at a fractional scale, a column or
+    // a row less where the area's far edge falls between two device pixels.
+    QSize shownSizeInPixels() const;
     // The bitmap, white and at the area's current size on first use. Every hand-out schedules
     // a repaint, so the screen shows a draw as soon as its command returns.
     ImageCanvas &canvas();

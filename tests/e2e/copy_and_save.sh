@@ -7,17 +7,20 @@
 # End to end: the picture taken out of the real program by the keyboard alone, and checked from
 # outside. On an X server of its own with a window manager, at the given screen scale, the
 # program draws 2^x and 0.5^x; the open menu "Graf" is photographed (graf-menu.png); Ctrl+Shift+C
-# puts on the clipboard a PNG equal, pixel for pixel, to the picture in a screenshot; Ctrl+S
-# saves it three times through the dialog, a name typed in its name field:
+# puts on the clipboard a PNG equal, pixel for pixel, to the picture in a screenshot, as much of
+# it as the screen shows (at 150 % a row less, where the area's far edge falls between two
+# pixels); Ctrl+S saves it three times through the dialog, a name typed in its name field:
 # - "obrazek.png" in the user's Pictures folder, where the dialog opens the first time: the
-#   picture's pixels, marked to be 17.17 cm wide (649 pixels at 96 dpi) at every scale;
+#   picture's pixels, marked to be 17.17 cm wide (649 pixels at 96 dpi) at every scale, as the
+#   clipboard's PNG is;
 # - "vektor/obrazek.svg" while the filter still offers PNG: the typed suffix chooses SVG,
 #   whose rendering by librsvg lies within a pixel of the picture's ink (a pixel of the
 #   window's layout: two device pixels at scale 2), and the reverse;
 # - "obrazek" with PDF chosen in the filter, in the folder used last ("vektor"): one page at
 #   96 dpi, every label found as text, no image in it.
 # The user's home is a folder of the run (home/), so the files stay in the output folder.
-# Usage: copy_and_save.sh <the Krivkomer executable> <folder for logs and files> [scale]
+# Usage: copy_and_save.sh <the Krivkomer executable> <folder for logs and files> [scale, such as
+# 2 or 1.5]
 set -euo pipefail
 
 program=$1
@@ -32,10 +35,8 @@ for tool in xclip rsvg-convert pdftotext pdfimages pdfinfo; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 
-W=$((649 * scale))
-H=$((441 * scale))
 labels=(-3 3 -10 10 0 x y) # those of the start-up limits
-start_x_server "$((1024 * scale))x$((768 * scale))x24"
+start_x_server "$(scaled 1024 "$scale")x$(scaled 768 "$scale")x24"
 start_window_manager
 home=$out/home
 rm -rf "$home"
@@ -53,6 +54,8 @@ wait_until "the main window to have the focus" active_window_is "$window"
 shot=$out/screen.png
 draw_two_graphs "$shot" "$scale"
 picture=$out/picture.png
+W=$area_w # what the screen shows of the picture
+H=$area_h
 "$convert" "$shot" -crop "${W}x$H+$area_x+$area_y" +repage "$picture"
 log "two graphs drawn; the picture at $area_x,$area_y on the screen, $W x $H, in a window of" \
   "$window_w x $window_h"
@@ -69,6 +72,25 @@ import -window root "$shot"
 xdotool key Escape Escape
 wait_until "the menu Graf to close" program_windows_are 1
 log "the menu Graf photographed: graf-menu.png"
+
+# The pixels to the metre a PNG file's pHYs chunk gives, "X Y"; nothing without one.
+pixels_per_metre() {
+  /usr/bin/python3 - "$1" <<'EOF'
+import struct
+import sys
+
+data = open(sys.argv[1], "rb").read()
+at = 8  # past the signature
+while at + 8 <= len(data):
+    length, kind = struct.unpack(">I4s", data[at:at + 8])
+    if kind == b"pHYs":
+        x, y, unit = struct.unpack(">IIB", data[at + 8:at + 17])
+        if unit == 1:
+            print(x, y)
+        break
+    at += 12 + length
+EOF
+}
 
 # How many pixels two images of the same size differ in; "size" when their sizes differ.
 differing_pixels() {
@@ -122,6 +144,13 @@ width_cm=$("$identify" -units PixelsPerCentimeter -format '%[fx:w / resolution.x
 [ "$(printf '%.2f' "$width_cm")" = 17.17 ] ||
   fail "the saved PNG is $width_cm cm wide, not 17.17 cm"
 log "PNG in the Pictures folder: equal to the screen, $(printf '%.2f' "$width_cm") cm wide"
+# The copy goes into a document at the size the saved file does: the same pixels to the metre.
+copied_density=$(pixels_per_metre "$out/clipboard.png")
+saved_density=$(pixels_per_metre "$png")
+[ -n "$saved_density" ] && [ "$copied_density" = "$saved_density" ] ||
+  fail "the clipboard's PNG has ${copied_density:-no} pixels to the metre, the saved one" \
+    "${saved_density:-none}"
+log "the clipboard's PNG as large on paper as the saved one: $saved_density pixels to the metre"
 
 # The filter still offers PNG; the suffix typed chooses SVG.
 save_as vektor/obrazek.svg
@@ -129,13 +158,18 @@ svg=$saved/vektor/obrazek.svg
 wait_until "$svg" test -s "$svg"
 grep -q '<svg' "$svg" || fail "the .svg file holds no SVG: $(file -b "$svg")"
 grep -q 'viewBox="0 0 649 441"' "$svg" || fail "the SVG's viewBox is not 0 0 649 441"
-rsvg-convert -w "$W" -h "$H" -b white -o "$out/svg-rendered.png" "$svg"
+# Rendered at the picture's size in device pixels, then cut to what the screen shows of it.
+rsvg-convert -w "$(scaled 649 "$scale")" -h "$(scaled 441 "$scale")" -b white \
+  -o "$out/svg-rendered.png" "$svg"
+"$convert" "$out/svg-rendered.png" -crop "${W}x$H+0+0" +repage "$out/svg-rendered.png"
 # Ink: whatever is not white, anti-aliased edges included. Each image's ink must lie within
-# one pixel of the picture's layout of the other's: a device pixel at scale 1, two at scale 2,
-# where the window draws its one-pixel lines in device pixels and the file in the layout's.
+# one pixel of the picture's layout of the other's: a device pixel at scale 1, two at scale 2
+# (and at 1.5), where the window draws its one-pixel lines in device pixels and the file in the
+# layout's.
+reach=$(awk -v s="$scale" 'BEGIN { r = int(s); print (r < s ? r + 1 : r) }')
 ink() { "$convert" "$1" -alpha off -colorspace gray -threshold 99% -negate "$2"; }
 ink_outside() {
-  "$convert" "$1" \( "$2" -morphology Dilate "Square:$scale" -negate \) -compose multiply \
+  "$convert" "$1" \( "$2" -morphology Dilate "Square:$reach" -negate \) -compose multiply \
     -composite -format '%[fx:round(mean * w * h)]' info:
 }
 ink "$picture" "$out/picture-ink.png"

@@ -98,25 +98,45 @@ read_client_geometry() {
     /^ *Width/ {w = $NF} /^ *Height/ {print x, y, w, $NF}')
 }
 
+# A length of the window's layout in device pixels at a screen scale such as 2 or 1.5: rounded
+# to the nearest pixel, as Qt rounds it, or with "down" cut down to whole pixels.
+# Usage: scaled LENGTH SCALE [down]
+scaled() {
+  awk -v length_="$1" -v scale="$2" -v down="${3:-}" \
+    'BEGIN { printf "%d", length_ * scale + (down == "down" ? 0 : 0.5) }'
+}
+
 # The plotting area in a screenshot: the white rectangle of 649 x 441 pixels of the window's
-# layout, times `scale`, right of the entry fields. Sets area_x, area_y (on the screen) and
-# area_scale; fails while there is no such rectangle. Needs read_client_geometry first.
+# layout, times `scale`, right of the entry fields; at a fractional scale the screen may show a
+# column or a row less, where the area's far edge falls between two pixels. Sets area_x, area_y
+# (on the screen), area_w, area_h (what the screen shows of it) and area_scale; fails while
+# there is no such rectangle. Needs read_client_geometry first.
 # Usage: locate_picture SCREENSHOT SCALE
 locate_picture() {
-  local shot=$1 left=$((window_x + 120 * $2)) box
+  local shot=$1 left box
+  left=$((window_x + $(scaled 120 "$2")))
   box=$(/usr/bin/convert "$shot" -crop "$((window_x + window_w - left))x$window_h+$left+$window_y" \
     +repage -fill black +opaque white -format '%@' info: 2>/dev/null) || return 1
-  [[ $box =~ ^$((649 * $2))x$((441 * $2))\+([0-9]+)\+([0-9]+)$ ]] || return 1
-  area_x=$((left + BASH_REMATCH[1]))
-  area_y=$((window_y + BASH_REMATCH[2]))
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  [ "${BASH_REMATCH[1]}" -ge "$(scaled 649 "$2" down)" ] &&
+    [ "${BASH_REMATCH[1]}" -le "$(scaled 649 "$2")" ] &&
+    [ "${BASH_REMATCH[2]}" -ge "$(scaled 441 "$2" down)" ] &&
+    [ "${BASH_REMATCH[2]}" -le "$(scaled 441 "$2")" ] || return 1
+  area_w=${BASH_REMATCH[1]}
+  area_h=${BASH_REMATCH[2]}
+  area_x=$((left + BASH_REMATCH[3]))
+  area_y=$((window_y + BASH_REMATCH[4]))
   area_scale=$2
 }
 
 # The colour of a pixel of the plotting area as RRGGBB, at a place given in pixels of the
 # window's layout. Usage: picture_pixel SCREENSHOT X Y
 picture_pixel() {
-  /usr/bin/convert "$1" -crop "1x1+$((area_x + $2 * area_scale))+$((area_y + $3 * area_scale))" \
-    +repage -depth 8 txt:- | sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+  local x y
+  x=$((area_x + $(scaled "$2" "$area_scale")))
+  y=$((area_y + $(scaled "$3" "$area_scale")))
+  /usr/bin/convert "$1" -crop "1x1+$x+$y" +repage -depth 8 txt:- |
+    sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
 }
 
 # Draws the start-up picture's graphs by the keyboard, as a user would: 2^x, then "Nové zadání"

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,31 @@ std::vector<fakes::Call> asPainted(std::vector<fakes::Call> calls)
         if (call.op == fakes::Op::TextOut)
             call.state.penColor = {};
     return calls;
+}
+
+// The calls but the labels that a later label covers: the same text in the same font at the
+// same place, whose opaque box covers the earlier one wholly, whatever was drawn between them.
+std::vector<fakes::Call> uncovered(const std::vector<fakes::Call> &calls)
+{
+    const auto covers = [](const fakes::Call &later, const fakes::Call &earlier) {
+        return later.op == fakes::Op::TextOut && later.x == earlier.x && later.y == earlier.y &&
+               later.text == earlier.text && later.state.fontSize == earlier.state.fontSize;
+    };
+    std::vector<fakes::Call> kept;
+    for (auto call = calls.begin(); call != calls.end(); ++call)
+        if (call->op != fakes::Op::TextOut ||
+            std::none_of(call + 1, calls.end(),
+                         [&](const fakes::Call &later) { return covers(later, *call); }))
+            kept.push_back(*call);
+    return kept;
+}
+
+std::vector<fakes::Call> labelsIn(const std::vector<fakes::Call> &calls)
+{
+    std::vector<fakes::Call> labels;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(labels),
+                 [](const fakes::Call &call) { return call.op == fakes::Op::TextOut; });
+    return labels;
 }
 
 // The window's side of things: the draw command on a recording canvas, and the record kept as
@@ -51,7 +79,8 @@ struct Window
 };
 
 // Drawn afresh from the record, the picture gets the very calls, in the very canvas states,
-// that the draws since the last erase made: labels, colours, the curve and the ticks.
+// that the draws since the last erase made: labels, colours, the curve and the ticks; only a
+// label that a later one covers is left out.
 TEST(PictureRecord, replayMakesTheCallsOfTheDrawsItKeeps)
 {
     struct Case
@@ -88,6 +117,13 @@ TEST(PictureRecord, replayMakesTheCallsOfTheDrawsItKeeps)
              for (int i = 0; i < 11; ++i)
                  w.draw("1.5", "-3", "3", "-10", "10");
          }},
+        {"other limits between draws to the same ones: the labels that differ stay",
+         [](Window &w) {
+             w.draw("2", "-3", "3", "-10", "10");
+             w.draw("2", "-2.5", "2.5", "-10", "10");
+             w.draw("0.5", "-3", "3", "-10", "10");
+             w.draw("0.5", "-3", "3", "-100", "100");
+         }},
     };
     for (const Case &c : cases) {
         Window window;
@@ -95,9 +131,34 @@ TEST(PictureRecord, replayMakesTheCallsOfTheDrawsItKeeps)
         fakes::PlotArea replayed;
         plot::replayPicture(window.record, replayed);
         EXPECT_FALSE(window.area.recorder.calls.empty()) << c.what;
-        EXPECT_TRUE(asPainted(replayed.recorder.calls) == asPainted(window.area.recorder.calls))
+        EXPECT_TRUE(asPainted(replayed.recorder.calls) ==
+                    asPainted(uncovered(window.area.recorder.calls)))
             << c.what;
     }
+}
+
+// However many draws to the same limits, the replay writes each label once, where and as the
+// last draw wrote it; the first draw's colour for its labels stays while no draw covers them.
+TEST(PictureRecord, replayWritesEachLabelOnce)
+{
+    Window window;
+    window.draw("2", "-3", "3", "-10", "10");
+    fakes::PlotArea once;
+    plot::replayPicture(window.record, once);
+    const std::vector<fakes::Call> firstLabels = labelsIn(once.recorder.calls);
+    ASSERT_EQ(firstLabels.size(), 7u);
+    EXPECT_EQ(firstLabels[0].state.fontColor, std::nullopt);
+
+    for (int i = 1; i < 300; ++i)
+        window.draw(std::to_string(0.5 + (i % 20) / 10.0), "-3", "3", "-10", "10");
+    const std::vector<fakes::Call> drawn = labelsIn(window.area.recorder.calls);
+    ASSERT_EQ(drawn.size(), 2100u);
+    fakes::PlotArea replayed;
+    plot::replayPicture(window.record, replayed);
+    const std::vector<fakes::Call> labels = labelsIn(replayed.recorder.calls);
+    ASSERT_EQ(labels.size(), 7u);
+    EXPECT_TRUE(asPainted(labels) == asPainted({drawn.end() - 7, drawn.end()}));
+    EXPECT_EQ(labels[0].state.fontColor, plot::Rgb{});
 }
 
 // A label keeps only the characters that can reach the picture, and graphs drawn to the same

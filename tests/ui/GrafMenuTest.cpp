@@ -8,7 +8,9 @@
 #include "ui/ValueTableWindow.h"
 
 #include <QAbstractItemModel>
+#include <QBackingStore>
 #include <QClipboard>
+#include <QImageReader>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTableView>
@@ -27,6 +29,19 @@ QImage asRgb(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The main window as the screen shows it, in device pixels: the image its backing store hands
+// to the window system. (The offscreen platform's grabWindow counts a scaled window's pixels
+// wrongly.)
+QImage onScreen(const QWidget &window)
+{
+    const auto *shown = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+    if (!shown)
+        return {};
+    QImage image = asRgb(*shown);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -42,6 +57,7 @@ private slots:
     void commandsNeedAPicture();
     void copyGivesThePictureAsShown_data();
     void copyGivesThePictureAsShown();
+    void copyIsAsLargeOnPaperAsTheSavedPng();
     void saveTakesTheFormatFromTheName_data();
     void saveTakesTheFormatFromTheName();
     void rightClickOnThePictureOffersItsCommands();
@@ -49,6 +65,9 @@ private slots:
     void noSoundIsSaidAndHarmsNothing();
 
 private:
+    // Ctrl+S, and `name` typed into the dialog in `folder`: what the dialog saved.
+    QString saveThroughTheDialog(const QString &folder, const QString &filter,
+                                 const QString &name) const;
     QList<QAction *> grafCommands() const
     {
         QList<QAction *> commands = form().menuBar()->actions().constFirst()->menu()->actions();
@@ -114,7 +133,9 @@ void GrafMenuTest::copyGivesThePictureAsShown_data()
            });
 }
 
-// The clipboard gets the window's very pixels, in the screen's own pixels.
+// The clipboard gets the window's very pixels, in the screen's own pixels: what the screen shows
+// of the picture, no more and no less. At 150 % the picture's bitmap has 974 x 662 pixels, and
+// where the area begins between two device pixels, the screen leaves out its last row.
 void GrafMenuTest::copyGivesThePictureAsShown()
 {
     QFETCH(Steps, steps);
@@ -123,9 +144,72 @@ void GrafMenuTest::copyGivesThePictureAsShown()
     QVERIFY(shownAndActive(&form()));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&form(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage copied = asRgb(QGuiApplication::clipboard()->image());
+    const QImage bitmap = asRgb(picture().image());
+    QCOMPARE(bitmap.size(), QSize(649, 441) * form().devicePixelRatio());
+    QCOMPARE(copied, bitmap.copy(QRect(QPoint(), copied.size())));
+
+    // The screen shows the copy where the area lies, and beyond it no more of the picture.
+    const qreal ratio = form().devicePixelRatio();
+    const QPoint areaAt = picture().mapTo(&form(), QPoint());
+    const QPoint origin(qRound(areaAt.x() * ratio), qRound(areaAt.y() * ratio));
+    QTRY_COMPARE(onScreen(form()).copy(QRect(origin, copied.size())), copied);
+    const QImage screen = onScreen(form());
+    if (copied.height() < bitmap.height())
+        QVERIFY2(screen.copy(origin.x(), origin.y() + copied.height(), copied.width(), 1) !=
+                     bitmap.copy(0, copied.height(), copied.width(), 1),
+                 "the screen shows a row more");
+    if (copied.width() < bitmap.width())
+        QVERIFY2(screen.copy(origin.x() + copied.width(), origin.y(), 1, copied.height()) !=
+                     bitmap.copy(copied.width(), 0, 1, copied.height()),
+                 "the screen shows a column more");
+}
+
+// A document takes the copy in at the size it takes the saved PNG in: as wide as the picture
+// on a 96-dpi screen, 17.17 cm, at every scale.
+void GrafMenuTest::copyIsAsLargeOnPaperAsTheSavedPng()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    draw(StartUp);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&form(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(copied.size(), QSize(649, 441) * form().devicePixelRatio());
-    QCOMPARE(asRgb(copied), asRgb(picture().image()));
+    QVERIFY(!copied.isNull());
+
+    const QString saved = saveThroughTheDialog(folder.path(), {}, QStringLiteral("graf.png"));
+    QImageReader reader(saved, "png");
+    const QImage png = reader.read();
+    QVERIFY2(!png.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(copied.size(), png.size());
+    QCOMPARE(copied.dotsPerMeterX(), png.dotsPerMeterX());
+    QCOMPARE(copied.dotsPerMeterY(), png.dotsPerMeterY());
+    const qreal centimetres = 100.0 * copied.width() / copied.dotsPerMeterX();
+    QVERIFY2(qAbs(centimetres - 17.17) < 0.01, qPrintable(QString::number(centimetres)));
+}
+
+QString GrafMenuTest::saveThroughTheDialog(const QString &folder, const QString &filter,
+                                           const QString &name) const
+{
+    bool answered = false;
+    QTimer::singleShot(0, &form(), [&] {
+        auto *dialog = qobject_cast<PictureFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->setDirectory(folder);
+        if (!filter.isEmpty())
+            dialog->selectNameFilter(filter);
+        auto *nameField = control<QLineEdit>(*dialog, "fileNameEdit");
+        if (!name.isEmpty())
+            nameField->setText(name);
+        answered = true;
+        QTest::keyClick(nameField, Qt::Key_Return);
+    });
+    QTest::keyClick(&form(), Qt::Key_S, Qt::ControlModifier);
+    if (!answered)
+        return {};
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    return files.size() == 1 ? QDir(folder).filePath(files.constFirst()) : QString();
 }
 
 void GrafMenuTest::saveTakesTheFormatFromTheName_data()

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/ImageCanvas.h"
+#include "ui/WindowFonts.h"
 
 #include <QTest>
 
@@ -98,6 +99,7 @@ class ImageCanvasTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void startsWhiteWithABlackPenAndTheGivenFontColor();
     void copiesOfTheImageKeepTheirPixels_data();
     void copiesOfTheImageKeepTheirPixels();
@@ -117,6 +119,11 @@ private slots:
     void fillRectIsClipped_data();
     void fillRectIsClipped();
 };
+
+void ImageCanvasTest::initTestCase()
+{
+    useStandInsForMsSansSerif(); // the labels' face, as the main window has it
+}
 
 void ImageCanvasTest::startsWhiteWithABlackPenAndTheGivenFontColor()
 {
@@ -346,19 +353,25 @@ void ImageCanvasTest::textSitsOnAnOpaqueBoxAndMovesThePositionPastIt_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("at");
+    QTest::addColumn<qreal>("scale");
 
-    QTest::newRow("a digit") << QStringLiteral("0") << QPoint(329, 226);
-    QTest::newRow("a limit label") << QStringLiteral("-10") << QPoint(334, 425);
-    QTest::newRow("Czech") << QStringLiteral("Kreslení") << QPoint(100, 100);
-    QTest::newRow("cut by the left edge") << QStringLiteral("-3") << QPoint(-4, 50);
+    QTest::newRow("a digit") << QStringLiteral("0") << QPoint(329, 226) << 1.0;
+    QTest::newRow("a limit label") << QStringLiteral("-10") << QPoint(334, 425) << 1.0;
+    QTest::newRow("Czech") << QStringLiteral("Kreslení") << QPoint(100, 100) << 1.0;
+    QTest::newRow("cut by the left edge") << QStringLiteral("-3") << QPoint(-4, 50) << 1.0;
+    // At 14 pixels the face's "y" reaches a pixel past its cell, which a label written again in
+    // the same place would not cover.
+    QTest::newRow("a glyph past its cell, at 105 %")
+        << QStringLiteral("0y") << QPoint(100, 100) << 1.05;
 }
 
 void ImageCanvasTest::textSitsOnAnOpaqueBoxAndMovesThePositionPastIt()
 {
     QFETCH(QString, text);
     QFETCH(QPoint, at);
+    QFETCH(qreal, scale);
 
-    ImageCanvas canvas(BitmapSize, Qt::black);
+    ImageCanvas canvas(BitmapSize, Qt::black, scale);
     canvas.setFontSize(10);
     canvas.setBrushColor(Yellow);
     canvas.setFontColor(Blue);

@@ -11,16 +11,19 @@
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <utility>
 
 using namespace testing;
 
 using PictureSteps = std::function<void(WindowPicture &)>;
 Q_DECLARE_METATYPE(PictureSteps)
+Q_DECLARE_METATYPE(PictureFormat)
 
 namespace {
 
@@ -154,6 +157,94 @@ QRect inkBounds(const QImage &image)
     return bounds;
 }
 
+QByteArray written(const WindowPicture &window, PictureFormat format)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!writePicture(window.record, PictureLook::of(window.area), format, bytes))
+        return {};
+    return bytes.data();
+}
+
+// A file rendered from outside at 96 dpi, as large as the picture: an SVG by librsvg, a PDF by
+// poppler. `name` is the file's name in `folder`.
+QImage renderedFile(const QByteArray &bytes, PictureFormat format, const QTemporaryDir &folder,
+                    const QString &name)
+{
+    const QString file = folder.filePath(name);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    out.close();
+    if (format == PictureFormat::Pdf)
+        return renderPdfPage(file, 96).copy(0, 0, 649, 441);
+    QByteArray png;
+    if (!runTool(QStringLiteral("rsvg-convert"),
+                 {QStringLiteral("-w"), QStringLiteral("649"), QStringLiteral("-h"),
+                  QStringLiteral("441"), QStringLiteral("-b"), QStringLiteral("white"), file},
+                 png, "librsvg2-bin"))
+        return {};
+    return readPng(png).convertToFormat(QImage::Format_RGB32);
+}
+
+// The words of a PDF's text, as a reader copying it gets them: in the order the page writes
+// them, without poppler's leaving out of text drawn over the same text.
+QStringList pdfWords(const QByteArray &pdf, const QTemporaryDir &folder)
+{
+    const QString file = folder.filePath(QStringLiteral("words.pdf"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size())
+        return {};
+    out.close();
+    QByteArray text;
+    if (!runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")},
+                 text, "poppler-utils"))
+        return {};
+    return QString::fromUtf8(text).split(QRegularExpression(QStringLiteral("\\s+")),
+                                         Qt::SkipEmptyParts);
+}
+
+// What the labels take of an SVG file: its texts, and the bytes of the groups that hold a text
+// or a rectangle but the first, the white ground.
+struct SvgLabels
+{
+    QStringList texts;
+    qint64 bytes = 0;
+};
+
+SvgLabels labelsOf(const QByteArray &svg)
+{
+    SvgLabels labels;
+    QXmlStreamReader reader(svg);
+    qint64 groupStart = 0;
+    bool groupHasLabel = false;
+    bool ground = true;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && reader.name() == QLatin1String("defs")) {
+            reader.skipCurrentElement(); // what is drawn with, not drawn
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (reader.name() == QLatin1String("g")) {
+                groupStart = reader.characterOffset();
+                groupHasLabel = false;
+            } else if (reader.name() == QLatin1String("rect")) {
+                groupHasLabel = !std::exchange(ground, false) || groupHasLabel;
+            } else if (reader.name() == QLatin1String("text")) {
+                groupHasLabel = true;
+                labels.texts << reader.readElementText();
+            }
+        } else if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("g") &&
+                   groupHasLabel) {
+            labels.bytes += reader.characterOffset() - groupStart;
+            groupHasLabel = false;
+        }
+    }
+    return labels;
+}
+
+// The labels of draws to the start-up limits.
+const QStringList StartUpLabels = {"-10", "-3", "0", "10", "3", "x", "y"};
+
 } // namespace
 
 // The outputs of the picture, each drawn afresh from the record. Runs twice: as it is, and on
@@ -170,6 +261,10 @@ private slots:
     void svgIsThePictureAsLinesAndText();
     void svgHasNothingOutsideThePicture();
     void pdfIsOnePageOfLinesAndText();
+    void labelsCutByTheEdgeShowWhatTheWindowShows_data();
+    void labelsCutByTheEdgeShowWhatTheWindowShows();
+    void overdrawnLabelsAreWrittenOnce_data();
+    void overdrawnLabelsAreWrittenOnce();
     void printedCentredAndFittedToThePage_data();
     void printedCentredAndFittedToThePage();
 
@@ -424,6 +519,93 @@ void PictureOutputTest::pdfIsOnePageOfLinesAndText()
     const QImage page = renderPdfPage(file, 96);
     QCOMPARE(page.size(), QSize(650, 442));
     compareWithTheWindow(page.copy(0, 0, 649, 441), window);
+}
+
+void PictureOutputTest::labelsCutByTheEdgeShowWhatTheWindowShows_data()
+{
+    QTest::addColumn<PictureFormat>("format");
+    QTest::addColumn<QString>("xMax"); // its label crosses the picture's right edge
+
+    for (const auto &[format, name] :
+         {std::pair(PictureFormat::Svg, "SVG"), std::pair(PictureFormat::Pdf, "PDF")}) {
+        // "2." and a part of the "5"; "1" and a part of the "e", where "1" alone would read as
+        // Xmax = 1.
+        QTest::addRow("%s, 2.5", name) << format << QStringLiteral("2.5");
+        QTest::addRow("%s, 1e-300", name) << format << QStringLiteral("1e-300");
+    }
+}
+
+// A label that reaches the picture's edge is cut there, mid-character, as the window cuts it:
+// rendered from outside, the file shows the same part of it as the window's pixels.
+void PictureOutputTest::labelsCutByTheEdgeShowWhatTheWindowShows()
+{
+    QFETCH(PictureFormat, format);
+    QFETCH(QString, xMax);
+
+    WindowPicture window;
+    window.draw("2", "-" + xMax.toStdString(), xMax.toStdString());
+    const QImage rendered =
+        renderedFile(written(window, format), format, folder, QStringLiteral("cut.file"));
+    QCOMPARE(rendered.size(), QSize(649, 441));
+
+    QRect label;
+    for (const LabelPlace &place : labelPlaces(window.record))
+        if (place.text == xMax)
+            label = place.box;
+    QVERIFY2(label.right() > 648 && label.left() < 640, "the label does not cross the edge");
+    // The label and a pixel around it, inside the picture.
+    const QRect around = label.adjusted(-1, -1, 1, 1) & QRect(0, 0, 649, 441);
+    QList<QRect> outside;
+    for (const QRect &part : QRegion(0, 0, 649, 441).subtracted(around))
+        outside << part;
+    const QImage expected = windowAtScaleOne(window);
+    const QList<QPoint> missing = unmatchedInk(expected, rendered, outside);
+    QVERIFY2(missing.isEmpty(), qPrintable("not rendered: " + describe(missing)));
+    const QList<QPoint> extra = unmatchedInk(rendered, expected, outside);
+    QVERIFY2(extra.isEmpty(), qPrintable("not in the window: " + describe(extra)));
+}
+
+void PictureOutputTest::overdrawnLabelsAreWrittenOnce_data()
+{
+    QTest::addColumn<PictureFormat>("format");
+    QTest::newRow("SVG") << PictureFormat::Svg;
+    QTest::newRow("PDF") << PictureFormat::Pdf;
+}
+
+// Each draw writes its labels over those of the draw before. After 300 draws to the same limits
+// a file holds each label once, and what the labels take of it stays what it is after a few
+// draws; rendered, it is still the window's picture.
+void PictureOutputTest::overdrawnLabelsAreWrittenOnce()
+{
+    QFETCH(PictureFormat, format);
+
+    WindowPicture window;
+    QByteArray afterThree;
+    for (int i = 0; i < 300; ++i) {
+        window.draw(std::to_string(0.5 + (i % 20) / 10.0));
+        if (i == 2)
+            afterThree = written(window, format);
+    }
+    const QByteArray file = written(window, format);
+    QVERIFY(!file.isEmpty() && !afterThree.isEmpty());
+
+    if (format == PictureFormat::Svg) {
+        const SvgLabels labels = labelsOf(file);
+        QStringList texts = labels.texts;
+        texts.sort();
+        QCOMPARE(texts, StartUpLabels);
+        const SvgLabels fewDraws = labelsOf(afterThree);
+        QVERIFY2(labels.bytes <= fewDraws.bytes + 64,
+                 qPrintable(QStringLiteral("the labels take %1 bytes after 300 draws, %2 after 3")
+                                .arg(labels.bytes)
+                                .arg(fewDraws.bytes)));
+    } else {
+        QStringList words = pdfWords(file, folder);
+        words.sort();
+        QCOMPARE(words, StartUpLabels);
+    }
+
+    compareWithTheWindow(renderedFile(file, format, folder, QStringLiteral("many.file")), window);
 }
 
 void PictureOutputTest::printedCentredAndFittedToThePage_data()

@@ -4,9 +4,11 @@
 
 #include "ui/PlotImage.h"
 
+#include <QBackingStore>
 #include <QTest>
 
-// Runs twice: as it is, and on a screen scaled by QT_SCALE_FACTOR.
+// Runs three times: as it is, and on screens scaled by QT_SCALE_FACTOR, twice and by one and a
+// half.
 class PlotImageTest : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ private slots:
     void emptyUntilFirstUse();
     void bitmapInDevicePixels();
     void firstLabelsInWindowText();
+    void shownSizeIsWhatTheScreenShows_data();
+    void shownSizeIsWhatTheScreenShows();
 
 private:
     std::unique_ptr<PlotImage> area;
@@ -82,6 +86,51 @@ void PlotImageTest::firstLabelsInWindowText()
         }
     QVERIFY(windowText);
     QVERIFY(!greyed);
+}
+
+void PlotImageTest::shownSizeIsWhatTheScreenShows_data()
+{
+    QTest::addColumn<QPoint>("at"); // in the window, in pixels of its layout
+    QTest::newRow("the window's corner") << QPoint(0, 0);
+    QTest::newRow("as in the main window") << QPoint(128, 93);
+    QTest::newRow("odd both ways") << QPoint(41, 41);
+}
+
+// The bitmap's pixels the screen shows, from the area's top left: all of them at a whole scale;
+// at 150 % a row or a column less where the area's far edge falls between device pixels.
+void PlotImageTest::shownSizeIsWhatTheScreenShows()
+{
+    QFETCH(QPoint, at);
+
+    QWidget window;
+    window.setGeometry(40, 40, 800, 560);
+    PlotImage *inWindow = new PlotImage(&window);
+    inWindow->setGeometry(QRect(at, QSize(649, 441)));
+    plot::Canvas &canvas = inWindow->canvas();
+    canvas.setBrushColor({255, 0, 0});
+    canvas.FillRect({0, 0, 5000, 5000});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The red rows and columns of the window's backing store, from where the area begins.
+    const qreal ratio = window.devicePixelRatio();
+    const QPoint origin(qRound(at.x() * ratio), qRound(at.y() * ratio));
+    const auto redFrom = [&](QPoint step) {
+        const auto *screen = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+        int count = 0;
+        for (QPoint p = origin;
+             screen && screen->rect().contains(p) && screen->pixel(p) == qRgb(255, 0, 0); p += step)
+            ++count;
+        return count;
+    };
+    const QSize shown = inWindow->shownSizeInPixels();
+    QTRY_COMPARE(redFrom({1, 0}), shown.width());
+    QCOMPARE(redFrom({0, 1}), shown.height());
+    const QSize bitmap = inWindow->sizeInPixels();
+    QVERIFY(shown.width() >= bitmap.width() - 1 && shown.width() <= bitmap.width());
+    QVERIFY(shown.height() >= bitmap.height() - 1 && shown.height() <= bitmap.height());
+    if (ratio == qRound(ratio))
+        QCOMPARE(shown, bitmap);
 }
 
 QTEST_MAIN(PlotImageTest)

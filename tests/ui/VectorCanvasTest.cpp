@@ -98,8 +98,8 @@ private slots:
     void initTestCase();
     void beginsWhite();
     void pensAreAsWideAsTheirPixelsWhereverThePictureGoes();
-    void labelsAreTextCutToWholeCharacters_data();
-    void labelsAreTextCutToWholeCharacters();
+    void labelsAreTextCutAtThePicturesEdge_data();
+    void labelsAreTextCutAtThePicturesEdge();
 };
 
 void VectorCanvasTest::initTestCase()
@@ -142,7 +142,7 @@ void VectorCanvasTest::pensAreAsWideAsTheirPixelsWhereverThePictureGoes()
     }
 }
 
-void VectorCanvasTest::labelsAreTextCutToWholeCharacters_data()
+void VectorCanvasTest::labelsAreTextCutAtThePicturesEdge_data()
 {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("label");
@@ -154,23 +154,23 @@ void VectorCanvasTest::labelsAreTextCutToWholeCharacters_data()
     // cell is 15.125 pixels high.
     QTest::newRow("inside") << QPoint(5, 226) << "-3"
                             << "-3" << 5.0 << QRectF(5, 226, 11.65625, 15.125);
-    QTest::newRow("past the right edge: six digits reach 644.6, seven 652.1")
+    QTest::newRow("past the right edge: the seventh digit begins at 644.6, the eighth at 652.1")
         << QPoint(600, 100) << "1234567890"
-        << "123456" << 600.0 << QRectF(600, 100, 49, 15.125);
-    QTest::newRow("past the left edge: the fourth digit starts at 2.3")
+        << "1234567" << 600.0 << QRectF(600, 100, 49, 15.125);
+    QTest::newRow("past the left edge: the third digit ends at 2.3")
         << QPoint(-20, 100) << "1234567890"
-        << "4567890" << 2.3125 << QRectF(0, 100, 54.375, 15.125);
-    QTest::newRow("across the bottom edge: the box's part alone")
-        << QPoint(100, 430) << "10" << QString() << 0.0 << QRectF(100, 430, 14.875, 11);
-    QTest::newRow("across the top edge")
-        << QPoint(100, -5) << "10" << QString() << 0.0 << QRectF(100, 0, 14.875, 10.125);
+        << "34567890" << -5.125 << QRectF(0, 100, 54.375, 15.125);
+    QTest::newRow("across the bottom edge") << QPoint(100, 430) << "10"
+                                            << "10" << 100.0 << QRectF(100, 430, 14.875, 11);
+    QTest::newRow("across the top edge") << QPoint(100, -5) << "10"
+                                         << "10" << 100.0 << QRectF(100, 0, 14.875, 10.125);
     QTest::newRow("wholly outside") << QPoint(700, 100) << "10" << QString() << 0.0 << QRectF();
 }
 
-// Real text, in the font's colour on a box of the brush colour. Without a clip path, a label
-// that crosses the picture's edge keeps the characters that lie wholly inside it, and its box
-// is cut at the edge.
-void VectorCanvasTest::labelsAreTextCutToWholeCharacters()
+// Real text, in the font's colour on a box of the brush colour. A label that crosses the
+// picture's edge keeps the characters that reach into the picture, to be cut at the edge by a
+// clip as the window cuts them, and its box is cut at the edge.
+void VectorCanvasTest::labelsAreTextCutAtThePicturesEdge()
 {
     QFETCH(QPoint, at);
     QFETCH(QString, label);
@@ -204,7 +204,7 @@ void VectorCanvasTest::labelsAreTextCutToWholeCharacters()
     }
     QCOMPARE(texts.size(), 1);
     QCOMPARE(texts[0].text, text);
-    QVERIFY(near(texts[0].number("x"), textX));
+    QVERIFY2(near(texts[0].number("x"), textX), qPrintable(texts[0].attributes.value("x")));
     QVERIFY(near(texts[0].number("y"), at.y() + 12.0625)); // the baseline, an ascent below
     QCOMPARE(texts[0].attributes.value("fill"), QStringLiteral("#0000ff"));
     QCOMPARE(texts[0].attributes.value("font-family"), QStringLiteral("DejaVu Sans Condensed"));
