@@ -17,12 +17,12 @@ std::string textWithoutNumber(TableCell::Kind kind)
 
 std::string TableCell::shownText() const
 {
-    return kind == Kind::Number ? shownValue(value) : textWithoutNumber(kind);
+    return kind == Kind::Number ? shownValue(shown) : textWithoutNumber(kind);
 }
 
 std::string TableCell::copiedText() const
 {
-    return kind == Kind::Number ? copiedNumber(value) : textWithoutNumber(kind);
+    return kind == Kind::Number ? copiedNumber(copied) : textWithoutNumber(kind);
 }
 
 } // namespace plot

@@ -20,7 +20,9 @@ struct TableCell
     };
 
     Kind kind = Kind::Empty;
-    ScaledValue value; // for a Number
+    // For a Number: the true value a^x, correctly rounded to ShownDigits and to CopiedDigits.
+    DecimalDigits shown;
+    DecimalDigits copied;
     // A Number within the graph's own [Ymin, Ymax], the limits themselves included; the
     // window greys the others and tells a screen reader that they lie off the picture.
     bool insideYRange = false;
@@ -29,7 +31,7 @@ struct TableCell
     std::string shownText() const;
     // What the clipboard gets: nothing for an empty cell, so that a spreadsheet leaves the
     // cell empty too; "–" for no value, which a spreadsheet keeps as text rather than read as
-    // zero; copiedNumber for a Number.
+    // zero; copiedNumber for a Number, a text where a spreadsheet could not hold it.
     std::string copiedText() const;
 };
 

@@ -6,9 +6,9 @@
 
 #include "DecimalDigits.h"
 #include "NumberSyntax.h"
+#include "PowerValue.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -22,6 +22,8 @@ using Real = long double;
 // A step of at least 0.01 puts at most 299 of them within 3 of 0; the loop stops there
 // whatever the limits.
 constexpr int MaxMultiples = (ValueTable::MaxRows - 3) / 2;
+
+static_assert(CopiedDigits <= MaxPowerDigits);
 
 // The step as the decimal its shortest text names: digits * 10^exponent ("0.3" is 3 * 10^-1).
 struct DecimalStep
@@ -57,20 +59,9 @@ Real multiple(const DecimalStep &step, int k)
     return x;
 }
 
-// Within the value's relative error of a limit, a value may be the limit itself, and counts
-// inside.
-bool insideYRange(Real y, Real relativeError, const GraphParams &graph)
+DecimalDigits exactly(int value)
 {
-    const Real error = y * relativeError;
-    return y + error >= graph.Ymin && y - error <= graph.Ymax;
-}
-
-// The same for a value beyond the type's range, given by its decimal logarithm.
-bool insideYRangeByLog(Real log10Value, const GraphParams &graph)
-{
-    const bool aboveMin = graph.Ymin <= 0 || std::log10(graph.Ymin) <= log10Value;
-    const bool belowMax = graph.Ymax > 0 && log10Value <= std::log10(graph.Ymax);
-    return aboveMin && belowMax;
+    return {false, std::to_string(value), 0};
 }
 
 } // namespace
@@ -86,32 +77,21 @@ TableCell valueCell(const GraphParams &graph, long double x)
             cell.kind = TableCell::Kind::NoValue;
             return cell;
         }
-        const Real y = x == 0 ? 1 : 0;
+        const int y = x == 0 ? 1 : 0;
         cell.kind = TableCell::Kind::Number;
-        cell.value = {y, 0};
-        cell.insideYRange = insideYRange(y, 0, graph); // exact
+        cell.shown = cell.copied = exactly(y);
+        cell.insideYRange = graph.Ymin <= y && y <= graph.Ymax;
         return cell;
     }
 
+    // The true value rather than the curve's expl(x * logl(a)), which is off by up to
+    // |x ln a| units in its last place and would make 2^-3 0.12499999999999999999.
+    const PowerValue y(graph.a, x);
     cell.kind = TableCell::Kind::Number;
-    // As the curve computes it, so that the table and the picture agree.
-    const Real t = x * logl(graph.a);
-    const Real y = expl(t);
-    if (y >= LDBL_MIN && y <= LDBL_MAX) {
-        cell.value = {y, 0};
-        // The logarithm's last place and the product's rounding leave t off by up to
-        // 1.5 |t| * 2^-63, which expl turns into the same relative error in y, and expl's own
-        // rounding adds about 2^-63: 3^1 computes as 3 and one unit, 2^-3 as one unit short of
-        // 0.125. (|t| + 1) * 2^-62 covers it with room.
-        cell.insideYRange = insideYRange(y, (std::fabs(t) + 1) * 0x1p-62L, graph);
-        return cell;
-    }
-    // Overflowed to infinity, or underflowed to zero or to the few digits of a subnormal:
-    // the magnitude is still x * log10(a).
-    const Real log10Value = x * std::log10(graph.a);
-    const Real exponent = std::floor(log10Value);
-    cell.value = {std::pow(Real(10), log10Value - exponent), std::int32_t(exponent)};
-    cell.insideYRange = insideYRangeByLog(log10Value, graph);
+    cell.shown = y.digits(ShownDigits);
+    cell.copied = y.digits(CopiedDigits);
+    // A value at a limit, as 2^3 at Ymax = 8, counts inside.
+    cell.insideYRange = y.compare(graph.Ymin) >= 0 && y.compare(graph.Ymax) <= 0;
     return cell;
 }
 

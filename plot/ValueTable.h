@@ -18,9 +18,8 @@ namespace messages {
 inline constexpr const char *BadStep = "Chybně zadaný údaj Krok, 0.01<=Krok<=3";
 } // namespace messages
 
-// The value y = a^x of one graph at x, as the curve computes it (expl(x * logl(a)), 0^x
-// taken apart), with its true magnitude in decimal logarithms where a^x lies beyond the
-// extended type's range. Empty when x lies outside the graph's [Xmin, Xmax].
+// The value y = a^x of one graph at x: the true value for the base and x as read, whatever its
+// magnitude (PowerValue), 0^x taken apart. Empty when x lies outside the graph's [Xmin, Xmax].
 TableCell valueCell(const GraphParams &graph, long double x);
 
 // The numbers of the window "Tabulka hodnot": one column for each graph on the picture, one
@@ -49,7 +48,7 @@ public:
 
     int rowCount() const { return int(m_xs.size()); }
     int columnCount() const { return int(m_graphs.size()); }
-    // A row's x, increasing with the row; its texts are shownX and copiedNumber.
+    // A row's x, increasing with the row; its texts are shownX and copiedX.
     long double x(int row) const { return m_xs.at(std::size_t(row)); }
     const GraphParams &graph(int column) const { return m_graphs.at(std::size_t(column)); }
     TableCell cell(int row, int column) const { return valueCell(graph(column), x(row)); }

@@ -239,7 +239,7 @@ QVariant ValueTableModel::rowHeader(int row, int role) const
     case Qt::DisplayRole:
         return QStringLiteral("x = ") + utf8(plot::shownX(m_table.x(row)));
     case CopiedTextRole:
-        return utf8(plot::copiedNumber({m_table.x(row)}));
+        return utf8(plot::copiedX(m_table.x(row)));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
     default:

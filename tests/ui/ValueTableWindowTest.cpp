@@ -340,17 +340,19 @@ void ValueTableWindowTest::copy_data()
     const QString head = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
     const QString tail = "</table></body></html>\n";
 
+    // 1e150^3 is beyond a spreadsheet's double, 1e150^-3 below it: text in both copies.
     QTest::newRow("the whole table when nothing is selected")
         << QList<QPoint>{}
-        << "x\ta = 1,5\ta = 0\ta = 2\n"
-           "-3\t0,2962962962962962963\t–\t\n"
-           "0\t1\t1\t1\n"
-           "3\t3,375\t0\t\n"
+        << "x\ta = 1,5\ta = 0\ta = 2\ta = 1e150\n"
+           "-3\t0,296296296296296296296\t–\t\t9,99999999999999999999·10^−451\n"
+           "0\t1\t1\t1\t1\n"
+           "3\t3,375\t0\t\t1·10^450\n"
         << head +
-               "<tr><th>x</th><th>a = 1,5</th><th>a = 0</th><th>a = 2</th></tr>\n"
-               "<tr><td>-3</td><td>0,2962962962962962963</td><td>–</td><td></td></tr>\n"
-               "<tr><td>0</td><td>1</td><td>1</td><td>1</td></tr>\n"
-               "<tr><td>3</td><td>3,375</td><td>0</td><td></td></tr>\n" +
+               "<tr><th>x</th><th>a = 1,5</th><th>a = 0</th><th>a = 2</th><th>a = 1e150</th></tr>\n"
+               "<tr><td>-3</td><td>0,296296296296296296296</td><td>–</td><td></td>"
+               "<td>9,99999999999999999999·10^−451</td></tr>\n"
+               "<tr><td>0</td><td>1</td><td>1</td><td>1</td><td>1</td></tr>\n"
+               "<tr><td>3</td><td>3,375</td><td>0</td><td></td><td>1·10^450</td></tr>\n" +
                tail;
     QTest::newRow("a block of cells") << QList<QPoint>{{0, 1}, {1, 1}, {0, 2}, {1, 2}}
                                       << "x\ta = 1,5\ta = 0\n"
@@ -364,17 +366,17 @@ void ValueTableWindowTest::copy_data()
     QTest::newRow("cells apart leave the others of their rows and columns empty")
         << QList<QPoint>{{0, 0}, {2, 2}}
         << "x\ta = 1,5\ta = 2\n"
-           "-3\t0,2962962962962962963\t\n"
+           "-3\t0,296296296296296296296\t\n"
            "3\t\t\n"
         << head +
                "<tr><th>x</th><th>a = 1,5</th><th>a = 2</th></tr>\n"
-               "<tr><td>-3</td><td>0,2962962962962962963</td><td></td></tr>\n"
+               "<tr><td>-3</td><td>0,296296296296296296296</td><td></td></tr>\n"
                "<tr><td>3</td><td></td><td></td></tr>\n" +
                tail;
 }
 
 // Ctrl+C: numbers in full precision with the decimal comma, which a spreadsheet in a Czech
-// locale reads as numbers, and the same table in HTML.
+// locale reads as numbers, those it cannot hold as text, and the same table in HTML.
 void ValueTableWindowTest::copy()
 {
     QFETCH(QList<QPoint>, cells);
@@ -382,7 +384,7 @@ void ValueTableWindowTest::copy()
     QFETCH(QString, html);
 
     // Rows at x = -3, 0 and 3; 2^x is drawn only from -1 to 1.
-    open({"1.5 3", "0 3", "2 1"});
+    open({"1.5 3", "0 3", "2 1", "1e150 3"});
     typeStep("3");
     table().setFocus();
     for (const QPoint &cell : cells)
