@@ -59,6 +59,12 @@ Real multiple(const DecimalStep &step, int k)
     return x;
 }
 
+bool sameGraph(const GraphParams &one, const GraphParams &other)
+{
+    return one.a == other.a && one.Xmin == other.Xmin && one.Xmax == other.Xmax &&
+           one.Ymin == other.Ymin && one.Ymax == other.Ymax;
+}
+
 DecimalDigits exactly(int value)
 {
     return {false, std::to_string(value), 0};
@@ -97,14 +103,64 @@ TableCell valueCell(const GraphParams &graph, long double x)
 
 void ValueTable::addGraph(const GraphParams &graph)
 {
+    const bool wider = m_graphs.empty() || graph.Xmax > m_limit;
     m_graphs.push_back(graph);
-    updateRows();
+    if (wider) {
+        m_limit = graph.Xmax;
+        updateRows();
+    }
 }
 
 void ValueTable::clear()
 {
     m_graphs.clear();
+    m_limit = 0;
     updateRows();
+}
+
+bool ValueTable::startsRecord(const PictureRecord &record) const
+{
+    const std::vector<DrawnGraph> &drawn = record.graphs();
+    return drawn.size() >= m_graphs.size() &&
+           std::equal(m_graphs.begin(), m_graphs.end(), drawn.begin(),
+                      [](const GraphParams &graph, const DrawnGraph &other) {
+                          return sameGraph(graph, other.params);
+                      });
+}
+
+ValueTable::Change ValueTable::changeToFollow(const PictureRecord &record) const
+{
+    const std::vector<DrawnGraph> &drawn = record.graphs();
+    if (!startsRecord(record))
+        return Change::Remade;
+    if (drawn.size() == m_graphs.size())
+        return Change::None;
+    if (m_graphs.empty())
+        return Change::Remade; // the first graph brings the rows
+    for (auto graph = drawn.begin() + std::ptrdiff_t(m_graphs.size()); graph != drawn.end();
+         ++graph)
+        if (graph->params.Xmax > m_limit)
+            return Change::Remade;
+    return Change::ColumnsAdded;
+}
+
+void ValueTable::follow(const PictureRecord &record)
+{
+    const std::vector<DrawnGraph> &drawn = record.graphs();
+    if (!startsRecord(record)) {
+        m_graphs.clear();
+        m_limit = 0;
+    }
+    const Real limitBefore = m_limit;
+    const bool hadGraphs = !m_graphs.empty();
+    for (auto graph = drawn.begin() + std::ptrdiff_t(m_graphs.size()); graph != drawn.end();
+         ++graph) {
+        m_graphs.push_back(graph->params);
+        m_limit = std::max(m_limit, graph->params.Xmax);
+    }
+    // The rows once, whatever the number of graphs.
+    if (!hadGraphs || m_limit != limitBefore || m_graphs.empty())
+        updateRows();
 }
 
 bool ValueTable::setStep(std::string_view typed, MessageBox &messageBox)
@@ -124,10 +180,7 @@ void ValueTable::updateRows()
     m_xs.clear();
     if (m_graphs.empty())
         return;
-    // The limits are symmetric: Xmax alone tells a graph's range.
-    Real limit = 0;
-    for (const GraphParams &graph : m_graphs)
-        limit = std::max(limit, graph.Xmax);
+    const Real limit = m_limit;
 
     const DecimalStep step = decimalStep(m_step);
     std::vector<Real> multiples;

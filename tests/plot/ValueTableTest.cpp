@@ -208,6 +208,55 @@ TEST(ValueTable, rowsCoverTheWidestGraphAndEmptyOutsideEachOwn)
               (std::vector<std::string>{"-1,2", "-1", "-0,5", "0", "0,5", "1", "1,2"}));
 }
 
+// The table follows the picture record a draw at a time: a graph within the rows it has is a
+// column more and nothing else, anything else makes it anew; either way it ends as a table
+// made afresh from the record would be, with its own step.
+TEST(ValueTable, followsTheRecordAColumnAtATime)
+{
+    using Change = ValueTable::Change;
+    struct Step
+    {
+        const char *name;
+        std::vector<GraphParams> drawn; // empty: "Mazání"
+        Change expected;
+    };
+    const Step steps[] = {
+        {"nothing drawn yet", {}, Change::None},
+        {"the first graph brings the rows", {graph(2, 1)}, Change::Remade},
+        {"nothing new", {}, Change::None},
+        {"a graph to the same limits", {graph(0.5L, 1)}, Change::ColumnsAdded},
+        {"two narrower ones", {graph(3, 0.5L), graph(4, 0.25L)}, Change::ColumnsAdded},
+        {"a wider one", {graph(5, 2)}, Change::Remade},
+        {"Mazání", {}, Change::Remade},
+        {"a draw after it", {graph(2, 1)}, Change::Remade},
+        {"Mazání and a draw before the table hears of either", {}, Change::Remade},
+    };
+    plot::PictureRecord record;
+    std::int32_t colour = 0;
+    ValueTable table = tableWithStep({}, "0.25");
+    for (const Step &step : steps) {
+        if (step.name == std::string("Mazání"))
+            record.erase();
+        if (step.name == std::string("Mazání and a draw before the table hears of either")) {
+            record.erase();
+            record.addGraph(graph(7, 1), colour++, {"7", "-1", "1", "-10", "10"}, 650);
+        }
+        for (const GraphParams &g : step.drawn)
+            record.addGraph(g, colour++, {"2", "-1", "1", "-10", "10"}, 650);
+        EXPECT_EQ(table.changeToFollow(record), step.expected) << step.name;
+        table.follow(record);
+        EXPECT_EQ(table.changeToFollow(record), Change::None) << step.name;
+
+        ValueTable afresh = tableWithStep({}, "0.25");
+        for (const plot::DrawnGraph &drawn : record.graphs())
+            afresh.addGraph(drawn.params);
+        ASSERT_EQ(table.columnCount(), afresh.columnCount()) << step.name;
+        for (int column = 0; column < table.columnCount(); ++column)
+            EXPECT_EQ(table.graph(column).a, afresh.graph(column).a) << step.name;
+        EXPECT_EQ(copiedRows(table), copiedRows(afresh)) << step.name;
+    }
+}
+
 struct StepInput
 {
     const char *typed;

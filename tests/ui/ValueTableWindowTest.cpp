@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -36,6 +38,19 @@ QList<QAccessibleInterface *> registered(const QList<QAccessibleInterface *> &ce
 
 using Graph = std::optional<int>;
 
+// Counts the cells a view lays out to find their widths.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++laidOut;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int laidOut = 0;
+};
+
 } // namespace
 
 // The window "Tabulka hodnot" as its user meets it, by keyboard and mouse and through the
@@ -52,6 +67,7 @@ private slots:
     void cellsAndHeadersAsAScreenReaderHearsThem_data();
     void cellsAndHeadersAsAScreenReaderHearsThem();
     void followsThePictureWhileOpen();
+    void aDrawLaysOutOnlyColumnsInSight();
     void tabReachesTableFieldAndButton();
     void arrowKeysMoveCellByCell();
     void stepChecks_data();
@@ -236,6 +252,44 @@ void ValueTableWindowTest::followsThePictureWhileOpen()
     QCOMPARE(table().model()->columnCount(), 0);
     QVERIFY(!playButton().isEnabled());
     QVERIFY(m_window->isVisible());
+}
+
+// Each column in sight is as wide as its widest value and its header, as ResizeToContents
+// makes it; but a draw lays out the new column alone, and only once it comes into sight,
+// however many graphs the table has.
+void ValueTableWindowTest::aDrawLaysOutOnlyColumnsInSight()
+{
+    QStringList steps{"1e15 3"}; // 1e15^3 is shown as 1·10^45
+    for (int graph = 1; graph < 300; ++graph)
+        steps << "2 3";
+    open(steps);
+    QHeaderView &header = *table().horizontalHeader();
+    const auto fitsContents = [&](int column) {
+        return header.sectionSize(column) ==
+               std::max(static_cast<QAbstractItemView &>(table()).sizeHintForColumn(column),
+                        header.sectionSizeHint(column));
+    };
+    QVERIFY(fitsContents(0));
+    QVERIFY(header.sectionSize(0) > header.sectionSize(1));
+
+    auto *delegate = new CountingDelegate(&table());
+    table().setItemDelegate(delegate);
+    m_picture->run("0.5 3");
+    m_window->pictureChanged();
+    QCoreApplication::processEvents();
+    table().viewport()->repaint();
+    QCOMPARE(table().model()->columnCount(), 301);
+    QCOMPARE(delegate->laidOut, 0);
+
+    // Brought into sight, the new column takes its width.
+    table().scrollTo(table().model()->index(0, 300));
+    QVERIFY(fitsContents(300));
+    QVERIFY(delegate->laidOut <= table().model()->rowCount() * table().model()->columnCount() / 10);
+
+    // The marker of the graph being played widens its header, and the column with it.
+    m_window->setPlayingGraph(300);
+    QVERIFY(fitsContents(300));
+    QCOMPARE(header.sectionSize(300), header.sectionSizeHint(300));
 }
 
 void ValueTableWindowTest::tabReachesTableFieldAndButton()
