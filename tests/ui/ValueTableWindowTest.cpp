@@ -72,6 +72,7 @@ private slots:
     void arrowKeysMoveCellByCell();
     void stepChecks_data();
     void stepChecks();
+    void aPastedStepIsTakenWhole();
     void copy_data();
     void copy();
     void copyInTheStepFieldCopiesItsText();
@@ -383,6 +384,23 @@ void ValueTableWindowTest::stepChecks()
     QCOMPARE(m_window->focusWidget(), &stepField());
     QCOMPARE(stepField().text(), typed.constLast());
     QCOMPARE(stepField().selectedText(), typed.constLast());
+}
+
+// "Krok" takes a pasted text whole, as the main window's fields do: cut at Qt's default of
+// 32,767 characters, "0" x 99,999 then "1" would be 0 and refused.
+void ValueTableWindowTest::aPastedStepIsTakenWhole()
+{
+    open({"2 1.5"});
+    const QString step = QString(99'999, u'0') + u'1';
+    QGuiApplication::clipboard()->setText(step);
+    stepField().setFocus();
+    stepField().selectAll();
+    QTest::keyClick(&stepField(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(stepField().text().size(), step.size());
+    BoxWatcher watcher(m_window, pressKey(Qt::Key_Return));
+    QTest::keyClick(&stepField(), Qt::Key_Return);
+    QVERIFY(!watcher.seen.opened);
+    QCOMPARE(rowHeaders(), (QStringList{"x = −1,5", "x = −1", "x = 0", "x = 1", "x = 1,5"}));
 }
 
 void ValueTableWindowTest::copy_data()
