@@ -114,19 +114,24 @@ Rounding rounding(const Approximation &approximation, std::size_t n)
 {
     const std::string &digits = approximation.digits;
     Rounding r{digits.substr(0, n), approximation.exponent};
-    // What lies beyond the digits kept, as a fraction of a unit in the last of them.
-    const std::string_view rest = std::string_view(digits).substr(n, 19);
-    std::uint64_t restValue = 0;
-    std::from_chars(rest.data(), rest.data() + rest.size(), restValue);
-    const long double fraction = restValue / std::pow(10.0L, rest.size());
-    // The approximation's error in the same units, with half a unit of its last digit from
-    // the printing, and what the fraction leaves out beyond its 19 digits.
+    // What lies beyond the digits kept, as a fraction of a unit in the last of them: up to 38
+    // digits, a whole number of 128 bits, so that a value a hair beyond halfway is told from
+    // halfway, which the exact comparison cannot always settle.
+    const std::string_view rest = std::string_view(digits).substr(n, 38);
+    unsigned __int128 restValue = 0, half = 5;
+    for (const char digit : rest)
+        restValue = restValue * 10 + unsigned(digit - '0');
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        half *= 10;
+    const unsigned __int128 fromHalf = restValue > half ? restValue - half : half - restValue;
+    // The approximation's error in the same units, and a unit of the last digit of the rest
+    // for its printing and the digits beyond.
     const long double leading = (digits.front() - '0') + 1;
     const long double error =
         (long double)approximation.error * leading * std::pow(10.0L, int(n) - 1) +
-        std::pow(10.0L, int(n) - int(digits.size()) + 1) + 1e-19L;
-    r.up = fraction > 0.5L;
-    r.undecided = std::fabs(fraction - 0.5L) <= error;
+        std::pow(10.0L, -int(rest.size()));
+    r.up = restValue > half;
+    r.undecided = (long double)fromHalf * std::pow(10.0L, -int(rest.size())) <= error;
     return r;
 }
 

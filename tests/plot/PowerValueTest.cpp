@@ -79,6 +79,10 @@ TEST(PowerValue, roundsATieAwayFromZero)
         {"0.5^31, the same", 0.5L, 31, 21, "465661287307739257813", -10},
         {"(2^-62)^0.5, the same", 0x1p-62L, 0.5L, 21, "465661287307739257813", -10},
         {"1.5^4 = 5.0625 to four digits", 1.5L, 4, 4, "5063", 0},
+        {"20^-3 = 0.000125, no binary fraction, to two digits", 20, -3, 2, "13", -4},
+        {"1600^-0.5 = 0.025, through a root, to one digit", 1600, -0.5L, 1, "3", -2},
+        // 1.6e93 as read is a hair below it: its irrational root a hair above 2.5e-47.
+        {"a hair beyond a tie: 1.6e93^-0.5 to one digit", 16e92L, -0.5L, 1, "3", -47},
         {"1.5^3 = 3.375 to three digits", 1.5L, 3, 3, "338", 0},
         {"a tie that carries: 9.5^1 to one digit", 9.5L, 1, 1, "1", 1},
         {"99.5^1 to two digits", 99.5L, 1, 2, "1", 2},

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,8 +76,10 @@ inline Digits roundText(std::string text, long e, std::size_t n)
 inline Digits decimal(mpfr_t value, std::size_t n, mpfr_rnd_t direction)
 {
     mpfr_exp_t e = 0;
-    // More digits than kept, each rounded in the one direction: the text bounds the value.
-    char *text = mpfr_get_str(nullptr, &e, 10, n + 20, value, direction);
+    // As many digits as the bits tell, each rounded in the one direction: the text bounds the
+    // value, and, but for a value exactly halfway, rounds as it does once the bits are many.
+    const std::size_t digits = n + 10 + std::size_t(mpfr_get_prec(value)) * 3 / 10;
+    char *text = mpfr_get_str(nullptr, &e, 10, digits, value, direction);
     Digits d = roundText(text, long(e), n);
     mpfr_free_str(text);
     return d;
@@ -84,9 +87,71 @@ inline Digits decimal(mpfr_t value, std::size_t n, mpfr_rnd_t direction)
 
 } // namespace detail
 
+// Whether a^x, for a > 0, is exactly the decimal d > 0: whether d^(2^k) = a^p for x = p / 2^k,
+// worked out in GMP's rationals. No for an x of more than 6 binary places (no long double but a
+// power of two has a 128th root) or a power too large to work out.
+inline bool powerIs(long double a, long double x, const Digits &d)
+{
+    if (x == 0)
+        return d.digits == "1" && d.exponent == 0;
+    int e = 0;
+    const long double xMantissa = std::frexp(std::fabs(x), &e);
+    // |x| = odd / 2^k, odd a whole number of up to 64 bits.
+    auto odd = static_cast<unsigned long long>(std::ldexp(xMantissa, 64));
+    int k = 64 - e;
+    while (k > 0 && odd % 2 == 0) {
+        odd /= 2;
+        --k;
+    }
+    if (k > 6 || k < 0 || odd > 4096)
+        return false;
+    long long p = x < 0 ? -static_cast<long long>(odd) : static_cast<long long>(odd);
+    const auto power = [](mpq_t base, long long exponent, mpq_t result) {
+        mpz_pow_ui(mpq_numref(result), mpq_numref(base), static_cast<unsigned long>(exponent));
+        mpz_pow_ui(mpq_denref(result), mpq_denref(base), static_cast<unsigned long>(exponent));
+        mpq_canonicalize(result);
+    };
+    mpq_t base, decimal, left, right;
+    mpq_inits(base, decimal, left, right, static_cast<mpq_ptr>(nullptr));
+    // a = its 64-bit mantissa * 2^(exponent - 64), exactly.
+    int aExponent = 0;
+    const long double aMantissa = std::frexp(a, &aExponent);
+    mpz_set_ui(mpq_numref(base), static_cast<unsigned long>(std::ldexp(aMantissa, 64)));
+    mpz_set_ui(mpq_denref(base), 1);
+    if (aExponent - 64 >= 0)
+        mpz_mul_2exp(mpq_numref(base), mpq_numref(base),
+                     static_cast<unsigned long>(aExponent - 64));
+    else
+        mpz_mul_2exp(mpq_denref(base), mpq_denref(base),
+                     static_cast<unsigned long>(64 - aExponent));
+    mpq_canonicalize(base);
+    if (p < 0) {
+        mpq_inv(base, base);
+        p = -p;
+    }
+    // d = its digits * 10^(exponent - digits + 1).
+    mpz_set_str(mpq_numref(decimal), d.digits.c_str(), 10);
+    mpz_set_ui(mpq_denref(decimal), 1);
+    const long long tens = d.exponent - static_cast<long long>(d.digits.size()) + 1;
+    mpz_t ten;
+    mpz_init(ten);
+    mpz_ui_pow_ui(ten, 10, static_cast<unsigned long>(tens < 0 ? -tens : tens));
+    mpz_mul(tens < 0 ? mpq_denref(decimal) : mpq_numref(decimal),
+            tens < 0 ? mpq_denref(decimal) : mpq_numref(decimal), ten);
+    mpz_clear(ten);
+    mpq_canonicalize(decimal);
+    power(decimal, 1ll << k, left);
+    power(base, p, right);
+    const bool equal = mpq_equal(left, right) != 0;
+    mpq_clears(base, decimal, left, right, static_cast<mpq_ptr>(nullptr));
+    return equal;
+}
+
 // a^x for a > 0 and any finite x, correctly rounded to n significant digits, a tie away from
 // zero: a^x is bracketed by MPFR's roundings down and up, at ever more bits until both
-// brackets round to the same digits.
+// brackets round to the same digits. A tie that no binary fraction is, as 20^-3 = 0.000125 to
+// two digits, keeps the brackets on either side of it however close: it is recognised by
+// powerIs, once the brackets lie within 2^-1000 of it.
 inline Digits power(long double a, long double x, std::size_t n)
 {
     mpfr_t base, exponent, low, high;
@@ -104,6 +169,15 @@ inline Digits power(long double a, long double x, std::size_t n)
         if (below == above) {
             result = below;
             break;
+        }
+        if (bits >= 1024) {
+            // Halfway between the two: below's digits, then a 5 where the next one goes.
+            std::string digits = below.digits;
+            digits.resize(n, '0');
+            if (powerIs(a, x, {false, digits + "5", below.exponent})) {
+                result = above;
+                break;
+            }
         }
     }
     mpfr_clears(base, exponent, static_cast<mpfr_ptr>(nullptr));
