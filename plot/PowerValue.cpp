@@ -175,8 +175,12 @@ int compareWithin(const Approximation &approximation, long double bound)
 PowerValue::PowerValue(long double a, long double x)
     : m_a(a)
     , m_x(x)
-    , m_quick(quickApproximation(a, x))
-{}
+{
+    if (a == 0)
+        m_exact = x == 0 ? 1 : 0;
+    else
+        m_quick = quickApproximation(a, x);
+}
 
 const PowerValue::Approximation &PowerValue::close() const
 {
@@ -187,6 +191,8 @@ const PowerValue::Approximation &PowerValue::close() const
 
 DecimalDigits PowerValue::digits(int significantDigits) const
 {
+    if (m_exact)
+        return {false, std::to_string(*m_exact), 0};
     const auto n = std::size_t(std::clamp(significantDigits, 1, MaxPowerDigits));
     if (m_quick) {
         const Rounding quick = rounding(*m_quick, n);
@@ -207,6 +213,8 @@ DecimalDigits PowerValue::digits(int significantDigits) const
 
 int PowerValue::compare(long double bound) const
 {
+    if (m_exact)
+        return (*m_exact > bound) - (*m_exact < bound);
     if (!(bound > 0))
         return 1;
     if (m_quick) {

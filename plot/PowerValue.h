@@ -28,6 +28,7 @@ inline constexpr int MaxPowerDigits = 21;
 class PowerValue
 {
 public:
+    // a > 0; or a = 0 with x >= 0, where 0^0 = 1 and 0^x = 0 beyond.
     PowerValue(long double a, long double x);
 
     // a^x correctly rounded to significantDigits (1 to MaxPowerDigits), a tie away from zero,
@@ -54,6 +55,7 @@ private:
 
     long double m_a;
     long double m_x;
+    std::optional<int> m_exact; // 0^x
     // In the extended type, where a^x lies in its normal range: quick, good to about 15
     // digits.
     std::optional<Approximation> m_quick;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "CzechNumbers.h"
+#include "PowerValue.h"
 
+#include <optional>
 #include <string>
 
 namespace plot {
@@ -20,9 +22,9 @@ struct TableCell
     };
 
     Kind kind = Kind::Empty;
-    // For a Number: the true value a^x, correctly rounded to ShownDigits and to CopiedDigits.
-    DecimalDigits shown;
-    DecimalDigits copied;
+    // For a Number: the true value a^x, rounded to ShownDigits or to CopiedDigits as a text
+    // asks for it; a view asks for the shown one far more often, and it costs far less.
+    std::optional<PowerValue> value;
     // A Number within the graph's own [Ymin, Ymax], the limits themselves included; the
     // window greys the others and tells a screen reader that they lie off the picture.
     bool insideYRange = false;

@@ -23,8 +23,6 @@ using Real = long double;
 // whatever the limits.
 constexpr int MaxMultiples = (ValueTable::MaxRows - 3) / 2;
 
-static_assert(CopiedDigits <= MaxPowerDigits);
-
 // The step as the decimal its shortest text names: digits * 10^exponent ("0.3" is 3 * 10^-1).
 struct DecimalStep
 {
@@ -65,11 +63,6 @@ bool sameGraph(const GraphParams &one, const GraphParams &other)
            one.Ymin == other.Ymin && one.Ymax == other.Ymax;
 }
 
-DecimalDigits exactly(int value)
-{
-    return {false, std::to_string(value), 0};
-}
-
 } // namespace
 
 TableCell valueCell(const GraphParams &graph, long double x)
@@ -77,27 +70,18 @@ TableCell valueCell(const GraphParams &graph, long double x)
     if (!(graph.Xmin <= x && x <= graph.Xmax))
         return {};
     TableCell cell;
-    if (graph.a == 0) {
-        // 0^x: infinite left of the axis, 1 on it, 0 beyond.
-        if (x < 0) {
-            cell.kind = TableCell::Kind::NoValue;
-            return cell;
-        }
-        const int y = x == 0 ? 1 : 0;
-        cell.kind = TableCell::Kind::Number;
-        cell.shown = cell.copied = exactly(y);
-        cell.insideYRange = graph.Ymin <= y && y <= graph.Ymax;
+    // 0^x is infinite left of the axis.
+    if (graph.a == 0 && x < 0) {
+        cell.kind = TableCell::Kind::NoValue;
         return cell;
     }
-
     // The true value rather than the curve's expl(x * logl(a)), which is off by up to
     // |x ln a| units in its last place and would make 2^-3 0.12499999999999999999.
-    const PowerValue y(graph.a, x);
     cell.kind = TableCell::Kind::Number;
-    cell.shown = y.digits(ShownDigits);
-    cell.copied = y.digits(CopiedDigits);
+    cell.value.emplace(graph.a, x);
     // A value at a limit, as 2^3 at Ymax = 8, counts inside.
-    cell.insideYRange = y.compare(graph.Ymin) >= 0 && y.compare(graph.Ymax) <= 0;
+    cell.insideYRange =
+        cell.value->compare(graph.Ymin) >= 0 && cell.value->compare(graph.Ymax) <= 0;
     return cell;
 }
 
