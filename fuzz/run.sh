@@ -19,7 +19,7 @@ faults=0
 targets=(
   "number_syntax fuzz/number.dict -max_len=8192 -timeout=10"
   "draw_command fuzz/draw_command.dict -timeout=10"
-  "table_value fuzz/number.dict -max_len=256 -timeout=10"
+  "table_value fuzz/table_value.dict -max_len=256 -timeout=10"
 )
 
 for entry in "${targets[@]}"; do

@@ -35,68 +35,77 @@ BinaryFraction binaryFraction(long double v)
 constexpr long double MaxExponent = 0x1p20L; // |x|
 constexpr std::int64_t MaxBits = std::int64_t(1) << 22;
 
+// whole * 2^twos * 5^fives
+struct Scaled
+{
+    mpz_class whole;
+    std::int64_t twos = 0;
+    std::int64_t fives = 0;
+};
+
+int compareScaled(Scaled left, Scaled right)
+{
+    // Each factor onto the side where its exponent is the larger, as a whole number.
+    const auto move = [](Scaled &one, Scaled &other, std::int64_t Scaled::*power, int prime) {
+        const std::int64_t difference = one.*power - other.*power;
+        Scaled &larger = difference >= 0 ? one : other;
+        mpz_class factor;
+        mpz_ui_pow_ui(factor.get_mpz_t(), prime,
+                      static_cast<unsigned long>(std::llabs(difference)));
+        larger.whole *= factor;
+    };
+    move(left, right, &Scaled::twos, 2);
+    move(left, right, &Scaled::fives, 5);
+    const int order = cmp(left.whole, right.whole);
+    return (order > 0) - (order < 0);
+}
+
 } // namespace
 
 std::optional<int> compareExactPower(long double a, long double x, std::string_view digits,
                                      std::int64_t exponent)
 {
     if (!(a > 0) || !std::isfinite(a) || !std::isfinite(x) || !(std::fabs(x) <= MaxExponent) ||
-        std::llabs(exponent) > MaxBits || digits.empty())
+        std::llabs(exponent) > MaxBits || digits.empty() ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
+    const Scaled decimal{mpz_class(std::string(digits), 10), exponent, exponent};
 
+    // 1^x = 1, whatever x.
     const BinaryFraction base = binaryFraction(a);
-    const bool one = base.odd == 1 && base.exponent == 0;
-    // x = p / 2^k, p odd unless k = 0; 1^x is 1^0.
+    if (base.odd == 1 && base.exponent == 0)
+        return compareScaled({1}, decimal);
+
+    // x = p / 2^k
     std::int64_t p = 0;
     int k = 0;
-    if (x != 0 && !one) {
+    if (x != 0) {
         const BinaryFraction e = binaryFraction(std::fabs(x));
         k = int(std::max<std::int64_t>(0, -e.exponent));
-        // An odd M > 1 below 2^64 has no 2^k-th root for k > 6, and the exponent of two of a
-        // long double stays below 2^15: a^x is irrational for k > 20.
         if (k > 20)
             return std::nullopt;
         p = std::int64_t(e.odd << std::max<std::int64_t>(0, e.exponent)); // |x| <= 2^20
-        if (x < 0)
-            p = -p;
     }
-
-    // a^(1/2^k) as a binary fraction N * 2^F, where there is one.
-    mpz_class root(static_cast<unsigned long>(base.odd));
-    std::int64_t twos = base.exponent;
-    if (k > 0) {
-        if (twos % (std::int64_t(1) << k) != 0)
-            return std::nullopt;
-        if (base.odd != 1 && (k > 6 || mpz_root(root.get_mpz_t(), root.get_mpz_t(), 1ul << k) == 0))
-            return std::nullopt;
-        twos /= std::int64_t(1) << k;
-    }
-
-    const auto magnitude = static_cast<unsigned long>(std::llabs(p));
-    if (std::int64_t(magnitude) * std::int64_t(mpz_sizeinbase(root.get_mpz_t(), 2)) > MaxBits ||
-        std::llabs(twos) > MaxBits / std::max<std::int64_t>(1, std::int64_t(magnitude)))
+    const std::int64_t root = std::int64_t(1) << k;
+    const auto magnitude = static_cast<unsigned long>(p);
+    // The sizes of a^|p| and of d^(2^k) in bits, roughly.
+    const std::int64_t powerBits =
+        std::int64_t(magnitude) * (64 + std::llabs(base.exponent)) +
+        root * (std::int64_t(digits.size()) * 4 + std::llabs(exponent) * 10 / 3);
+    if (powerBits > MaxBits)
         return std::nullopt;
 
-    // a^x = N^p * 2^(F p) against D * 5^e * 2^e, each side a product of whole numbers.
-    mpz_class power;
-    mpz_pow_ui(power.get_mpz_t(), root.get_mpz_t(), magnitude);
-    mpz_class left = p >= 0 ? power : mpz_class(1);
-    mpz_class right(std::string(digits), 10);
-    if (p < 0)
-        right *= power;
-    mpz_class fives;
-    mpz_ui_pow_ui(fives.get_mpz_t(), 5, static_cast<unsigned long>(std::llabs(exponent)));
-    if (exponent >= 0)
-        right *= fives;
-    else
-        left *= fives;
-    const std::int64_t shift = twos * p - exponent;
-    if (shift >= 0)
-        mpz_mul_2exp(left.get_mpz_t(), left.get_mpz_t(), static_cast<mp_bitcnt_t>(shift));
-    else
-        mpz_mul_2exp(right.get_mpz_t(), right.get_mpz_t(), static_cast<mp_bitcnt_t>(-shift));
-    const int order = cmp(left, right);
-    return (order > 0) - (order < 0);
+    Scaled power{base.odd, base.exponent * p}; // a^|p|
+    mpz_pow_ui(power.whole.get_mpz_t(), power.whole.get_mpz_t(), magnitude);
+    Scaled target{decimal.whole, exponent * root, exponent * root}; // d^(2^k)
+    mpz_pow_ui(target.whole.get_mpz_t(), target.whole.get_mpz_t(),
+               static_cast<unsigned long>(root));
+    if (x >= 0)
+        return compareScaled(power, target);
+    // a^-|p| against d^(2^k): 1 against a^|p| d^(2^k).
+    target.whole *= power.whole;
+    target.twos += power.twos;
+    return compareScaled({1}, target);
 }
 
 } // namespace plot

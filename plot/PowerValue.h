@@ -20,8 +20,9 @@ inline constexpr int MaxPowerDigits = 21;
 // it. Approximated first in the extended type, then where that cannot tell in GCC's 113-bit
 // __float128, each to within a known error; then rounded once to decimal. Where even the
 // second straddles a rounding boundary, a^x is compared with the boundary exactly
-// (compareExactPower). Only an irrational a^x within about 10^-31 of itself of such a
-// boundary, which no exact power is, keeps the rounding of its approximation.
+// (compareExactPower), which settles every tie and every power whose x has few binary places,
+// such as the square root of a near square. Only a^x for an x of many binary places, such as
+// 0.1, within about 10^-31 of itself of a boundary keeps the rounding of its approximation.
 //
 // The error bounds hold for |x| <= 3, as the table's rows have it, and stay sound up to
 // |x| = 10^6, where more values need the exact comparison.

@@ -81,6 +81,8 @@ TEST(PowerValue, roundsATieAwayFromZero)
         {"1.5^4 = 5.0625 to four digits", 1.5L, 4, 4, "5063", 0},
         {"20^-3 = 0.000125, no binary fraction, to two digits", 20, -3, 2, "13", -4},
         {"1600^-0.5 = 0.025, through a root, to one digit", 1600, -0.5L, 1, "3", -2},
+        {"sqrt(1e20 + 1000) = 10000000000.0000000499999... to 18 digits", 100000000000000001000.0L,
+         0.5L, 18, "1", 10},
         // 1.6e93 as read is a hair below it: its irrational root a hair above 2.5e-47.
         {"a hair beyond a tie: 1.6e93^-0.5 to one digit", 16e92L, -0.5L, 1, "3", -47},
         {"1.5^3 = 3.375 to three digits", 1.5L, 3, 3, "338", 0},
@@ -103,7 +105,7 @@ struct Comparison
     std::optional<int> expected;
 };
 
-TEST(ExactPower, comparesRationalPowersExactly)
+TEST(ExactPower, comparesPowersExactly)
 {
     const Comparison cases[] = {
         {"2^-31 at its own digits", 2, -31, "4656612873077392578125", -31, 0},
@@ -117,10 +119,15 @@ TEST(ExactPower, comparesRationalPowersExactly)
         {"9^1.5 at 27", 9, 1.5L, "27", 0, 0},
         {"2^16000 cubed, at 2.75e14449", 0x1p16000L, 3, "275", 14447, 1},
         {"1^0.3 at 1", 1, 0.3L, "1", 0, 0},
-        {"2^0.5 is irrational", 2, 0.5L, "14142", -4, std::nullopt},
-        {"3^0.25 is irrational", 3, 0.25L, "1", 0, std::nullopt},
-        {"1.5^0.3 is irrational", 1.5L, 0.3L, "1", 0, std::nullopt},
+        // Irrational powers too, by their powers: 2^0.5 against d as 2 against d^2.
+        {"2^0.5 above 1.4142", 2, 0.5L, "14142", -4, 1},
+        {"2^0.5 below 1.4143", 2, 0.5L, "14143", -4, -1},
+        {"3^-0.25 below 0.76", 3, -0.25L, "76", -2, -1},
+        {"(1e20 + 1000)^0.5 a hair below 10000000000.00000005", 100000000000000001000.0L, 0.5L,
+         "1000000000000000005", -8, -1},
+        {"an x of 65 binary places", 1.5L, 0.3L, "1", 0, std::nullopt},
         {"x too large to work out", 3, 0x1p30L, "1", 0, std::nullopt},
+        {"a root too deep to work out", 3, 0x1p-20L, "1", 10, std::nullopt},
     };
     for (const Comparison &c : cases)
         EXPECT_EQ(plot::compareExactPower(c.a, c.x, c.digits, c.exponent), c.expected) << c.name;
