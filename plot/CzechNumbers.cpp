@@ -7,20 +7,11 @@
 #include "DecimalDigits.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdlib>
 
 namespace plot {
 namespace {
-
-// The digits of a scaled value; rounding may carry into the exponent (9.9999997 to 6 digits
-// is 1.00000e+01), which exponent10 then only shifts.
-DecimalDigits scaledDigits(ScaledValue value, int significantDigits)
-{
-    DecimalDigits d = decimalDigits(value.significand, significantDigits);
-    if (d.digits != "0")
-        d.exponent += value.exponent10;
-    return d;
-}
 
 struct Notation
 {
@@ -73,11 +64,35 @@ std::string czechText(const DecimalDigits &d, const Notation &notation)
     return text;
 }
 
+// A double's leading digits, truncated: 40 of them, rounded, hold the first 30 exactly.
+DecimalDigits boundDigits(double bound)
+{
+    DecimalDigits d = decimalDigits(bound, 40);
+    d.digits.resize(30);
+    return d;
+}
+
+// Whether a spreadsheet's double holds the value: zero, or a magnitude from DBL_MIN to
+// DBL_MAX. The digits are compared with the bounds' own, which go on beyond any digits given.
+bool fitsDouble(const DecimalDigits &value)
+{
+    if (value.digits == "0")
+        return true;
+    static const DecimalDigits largest = boundDigits(DBL_MAX);
+    static const DecimalDigits smallest = boundDigits(DBL_MIN);
+    if (value.exponent != largest.exponent && value.exponent != smallest.exponent)
+        return value.exponent < largest.exponent && value.exponent > smallest.exponent;
+    const DecimalDigits &bound = value.exponent == largest.exponent ? largest : smallest;
+    const std::string_view prefix = std::string_view(bound.digits).substr(0, value.digits.size());
+    // Equal digits leave the value short of the bound, which has more after them.
+    return value.exponent == largest.exponent ? value.digits <= prefix : value.digits > prefix;
+}
+
 } // namespace
 
-std::string shownValue(ScaledValue value)
+std::string shownValue(const DecimalDigits &value)
 {
-    return czechText(scaledDigits(value, 6), Shown);
+    return czechText(value, Shown);
 }
 
 std::string shownX(long double x)
@@ -85,12 +100,14 @@ std::string shownX(long double x)
     return czechText(decimalDigits(x), Shown);
 }
 
-std::string copiedNumber(ScaledValue value)
+std::string copiedNumber(const DecimalDigits &value)
 {
-    // Beyond the range no long double holds the value to read back; more digits than the
-    // logarithm knows would only be noise, and would spoil 10^-12000 as 9,99999999999998E-12001.
-    const int digits = value.exponent10 == 0 ? 0 : ScaledDigits;
-    return czechText(scaledDigits(value, digits), Copied);
+    return czechText(value, fitsDouble(value) ? Copied : Shown);
+}
+
+std::string copiedX(long double x)
+{
+    return copiedNumber(decimalDigits(x));
 }
 
 std::string spokenNumber(std::string_view typed, long double value)

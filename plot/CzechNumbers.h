@@ -4,44 +4,44 @@
 
 #pragma once
 
+#include "DecimalDigits.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace plot {
 
-// A number of any magnitude: significand * 10^exponent10. Values within the extended type's
-// range have exponent10 = 0; beyond it the significand lies in [1, 10) and is good to
-// ScaledDigits significant digits. The significand is finite.
-struct ScaledValue
-{
-    long double significand = 0;
-    std::int32_t exponent10 = 0;
-};
-
-// A value beyond the range comes from its decimal logarithm, near 10^4, which a long double
-// resolves to about 10^-15 and the logarithm's error blurs a few times that: the significand
-// may be off by up to about 10^-14 of itself, and 13 digits hold whatever the value.
-inline constexpr int ScaledDigits = 13;
+// How many significant digits a value of the table has on the screen, and on the clipboard:
+// more than the 17 that tell a spreadsheet's double apart, so that the double it reads is the
+// one nearest the true value, and as many as the longest text of a row's x.
+inline constexpr int ShownDigits = 6;
+inline constexpr int CopiedDigits = 21;
 
 // The texts below are UTF-8 in Czech notation: a decimal comma, no grouping of digits. Plain
 // decimals from 10^-4 up to the bound each names, powers of ten beyond, as printf's %g lays
-// them out.
+// them out. Each takes digits already rounded, as many as it is to show.
 
-// As shown on the screen and read to a screen reader: up to 6 significant digits, trailing
-// zeros dropped, plain below 10^6: "1,5", "0,296296", "8", "0,0001"; beyond,
-// "1,23457·10^45", "1·10^−7" (U+00B7, and U+2212 for every minus sign).
-std::string shownValue(ScaledValue value);
+// As shown on the screen and read to a screen reader, plain below 10^6: "1,5", "0,296296",
+// "8", "0,0001"; beyond, "1,23457·10^45", "1·10^−7" (U+00B7, and U+2212 for every minus
+// sign).
+std::string shownValue(const DecimalDigits &value);
 
 // A row's x as shown: every digit of the shortest text that reads back to the same value
 // (0.3 is "0,3", −2.5 is "−2,5"), in the layout of shownValue.
 std::string shownX(long double x);
 
-// For the clipboard, read by a spreadsheet in a Czech locale: the shortest text that reads
-// back to the same value (at most 21 significant digits; beyond the type's range the
-// ScaledDigits that are known), an ASCII "-", plain below 10^21, beyond "1,5E+45", "1E-7".
-// Serves both a row's x and a value.
-std::string copiedNumber(ScaledValue value);
+// For the clipboard, read by a spreadsheet in a Czech locale. A number that a spreadsheet's
+// double holds, zero or from its smallest normal value to its largest, both included, is a
+// number: an ASCII "-", plain below 10^21, beyond "1,5E+45", "1E-7". Any other is text that
+// no spreadsheet reads as a number, the value as shownValue lays it out ("1,5·10^450",
+// "1·10^−12000"), where a number would silently become the largest double or 0 (LibreOffice
+// Calc does both, and reads a subnormal double as 0).
+std::string copiedNumber(const DecimalDigits &value);
+
+// A row's x for the clipboard: the shortest text that reads back to the same value, as
+// copiedNumber lays it out.
+std::string copiedX(long double x);
 
 // A number named for listening: the text as typed while it is short (at most
 // MaxSpokenTypedLength characters once its leading spaces are dropped), its point read as a

@@ -7,6 +7,8 @@
 namespace plot {
 namespace {
 
+static_assert(ShownDigits <= MaxPowerDigits && CopiedDigits <= MaxPowerDigits);
+
 // A cell without a number shows and copies the same text.
 std::string textWithoutNumber(TableCell::Kind kind)
 {
@@ -17,12 +19,13 @@ std::string textWithoutNumber(TableCell::Kind kind)
 
 std::string TableCell::shownText() const
 {
-    return kind == Kind::Number ? shownValue(value) : textWithoutNumber(kind);
+    return kind == Kind::Number ? shownValue(value->digits(ShownDigits)) : textWithoutNumber(kind);
 }
 
 std::string TableCell::copiedText() const
 {
-    return kind == Kind::Number ? copiedNumber(value) : textWithoutNumber(kind);
+    return kind == Kind::Number ? copiedNumber(value->digits(CopiedDigits))
+                                : textWithoutNumber(kind);
 }
 
 } // namespace plot

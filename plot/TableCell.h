@@ -5,7 +5,9 @@
 #pragma once
 
 #include "CzechNumbers.h"
+#include "PowerValue.h"
 
+#include <optional>
 #include <string>
 
 namespace plot {
@@ -20,7 +22,9 @@ struct TableCell
     };
 
     Kind kind = Kind::Empty;
-    ScaledValue value; // for a Number
+    // For a Number: the true value a^x, rounded to ShownDigits or to CopiedDigits as a text
+    // asks for it; a view asks for the shown one far more often, and it costs far less.
+    std::optional<PowerValue> value;
     // A Number within the graph's own [Ymin, Ymax], the limits themselves included; the
     // window greys the others and tells a screen reader that they lie off the picture.
     bool insideYRange = false;
@@ -29,7 +33,7 @@ struct TableCell
     std::string shownText() const;
     // What the clipboard gets: nothing for an empty cell, so that a spreadsheet leaves the
     // cell empty too; "–" for no value, which a spreadsheet keeps as text rather than read as
-    // zero; copiedNumber for a Number.
+    // zero; copiedNumber for a Number, a text where a spreadsheet could not hold it.
     std::string copiedText() const;
 };
 

@@ -6,9 +6,9 @@
 
 #include "DecimalDigits.h"
 #include "NumberSyntax.h"
+#include "PowerValue.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -57,20 +57,10 @@ Real multiple(const DecimalStep &step, int k)
     return x;
 }
 
-// Within the value's relative error of a limit, a value may be the limit itself, and counts
-// inside.
-bool insideYRange(Real y, Real relativeError, const GraphParams &graph)
+bool sameGraph(const GraphParams &one, const GraphParams &other)
 {
-    const Real error = y * relativeError;
-    return y + error >= graph.Ymin && y - error <= graph.Ymax;
-}
-
-// The same for a value beyond the type's range, given by its decimal logarithm.
-bool insideYRangeByLog(Real log10Value, const GraphParams &graph)
-{
-    const bool aboveMin = graph.Ymin <= 0 || std::log10(graph.Ymin) <= log10Value;
-    const bool belowMax = graph.Ymax > 0 && log10Value <= std::log10(graph.Ymax);
-    return aboveMin && belowMax;
+    return one.a == other.a && one.Xmin == other.Xmin && one.Xmax == other.Xmax &&
+           one.Ymin == other.Ymin && one.Ymax == other.Ymax;
 }
 
 } // namespace
@@ -80,51 +70,81 @@ TableCell valueCell(const GraphParams &graph, long double x)
     if (!(graph.Xmin <= x && x <= graph.Xmax))
         return {};
     TableCell cell;
-    if (graph.a == 0) {
-        // 0^x: infinite left of the axis, 1 on it, 0 beyond.
-        if (x < 0) {
-            cell.kind = TableCell::Kind::NoValue;
-            return cell;
-        }
-        const Real y = x == 0 ? 1 : 0;
-        cell.kind = TableCell::Kind::Number;
-        cell.value = {y, 0};
-        cell.insideYRange = insideYRange(y, 0, graph); // exact
+    // 0^x is infinite left of the axis.
+    if (graph.a == 0 && x < 0) {
+        cell.kind = TableCell::Kind::NoValue;
         return cell;
     }
-
+    // The true value rather than the curve's expl(x * logl(a)), which is off by up to
+    // |x ln a| units in its last place and would make 2^-3 0.12499999999999999999.
     cell.kind = TableCell::Kind::Number;
-    // As the curve computes it, so that the table and the picture agree.
-    const Real t = x * logl(graph.a);
-    const Real y = expl(t);
-    if (y >= LDBL_MIN && y <= LDBL_MAX) {
-        cell.value = {y, 0};
-        // The logarithm's last place and the product's rounding leave t off by up to
-        // 1.5 |t| * 2^-63, which expl turns into the same relative error in y, and expl's own
-        // rounding adds about 2^-63: 3^1 computes as 3 and one unit, 2^-3 as one unit short of
-        // 0.125. (|t| + 1) * 2^-62 covers it with room.
-        cell.insideYRange = insideYRange(y, (std::fabs(t) + 1) * 0x1p-62L, graph);
-        return cell;
-    }
-    // Overflowed to infinity, or underflowed to zero or to the few digits of a subnormal:
-    // the magnitude is still x * log10(a).
-    const Real log10Value = x * std::log10(graph.a);
-    const Real exponent = std::floor(log10Value);
-    cell.value = {std::pow(Real(10), log10Value - exponent), std::int32_t(exponent)};
-    cell.insideYRange = insideYRangeByLog(log10Value, graph);
+    cell.value.emplace(graph.a, x);
+    // A value at a limit, as 2^3 at Ymax = 8, counts inside.
+    cell.insideYRange =
+        cell.value->compare(graph.Ymin) >= 0 && cell.value->compare(graph.Ymax) <= 0;
     return cell;
 }
 
 void ValueTable::addGraph(const GraphParams &graph)
 {
+    const bool wider = m_graphs.empty() || graph.Xmax > m_limit;
     m_graphs.push_back(graph);
-    updateRows();
+    if (wider) {
+        m_limit = graph.Xmax;
+        updateRows();
+    }
 }
 
 void ValueTable::clear()
 {
     m_graphs.clear();
+    m_limit = 0;
     updateRows();
+}
+
+bool ValueTable::startsRecord(const PictureRecord &record) const
+{
+    const std::vector<DrawnGraph> &drawn = record.graphs();
+    return drawn.size() >= m_graphs.size() &&
+           std::equal(m_graphs.begin(), m_graphs.end(), drawn.begin(),
+                      [](const GraphParams &graph, const DrawnGraph &other) {
+                          return sameGraph(graph, other.params);
+                      });
+}
+
+ValueTable::Change ValueTable::changeToFollow(const PictureRecord &record) const
+{
+    const std::vector<DrawnGraph> &drawn = record.graphs();
+    if (!startsRecord(record))
+        return Change::Remade;
+    if (drawn.size() == m_graphs.size())
+        return Change::None;
+    if (m_graphs.empty())
+        return Change::Remade; // the first graph brings the rows
+    for (auto graph = drawn.begin() + std::ptrdiff_t(m_graphs.size()); graph != drawn.end();
+         ++graph)
+        if (graph->params.Xmax > m_limit)
+            return Change::Remade;
+    return Change::ColumnsAdded;
+}
+
+void ValueTable::follow(const PictureRecord &record)
+{
+    const std::vector<DrawnGraph> &drawn = record.graphs();
+    if (!startsRecord(record)) {
+        m_graphs.clear();
+        m_limit = 0;
+    }
+    const Real limitBefore = m_limit;
+    const bool hadGraphs = !m_graphs.empty();
+    for (auto graph = drawn.begin() + std::ptrdiff_t(m_graphs.size()); graph != drawn.end();
+         ++graph) {
+        m_graphs.push_back(graph->params);
+        m_limit = std::max(m_limit, graph->params.Xmax);
+    }
+    // The rows once, whatever the number of graphs.
+    if (!hadGraphs || m_limit != limitBefore || m_graphs.empty())
+        updateRows();
 }
 
 bool ValueTable::setStep(std::string_view typed, MessageBox &messageBox)
@@ -144,10 +164,7 @@ void ValueTable::updateRows()
     m_xs.clear();
     if (m_graphs.empty())
         return;
-    // The limits are symmetric: Xmax alone tells a graph's range.
-    Real limit = 0;
-    for (const GraphParams &graph : m_graphs)
-        limit = std::max(limit, graph.Xmax);
+    const Real limit = m_limit;
 
     const DecimalStep step = decimalStep(m_step);
     std::vector<Real> multiples;

@@ -6,6 +6,7 @@
 
 #include "GraphParams.h"
 #include "MessageBox.h"
+#include "PictureRecord.h"
 #include "TableCell.h"
 
 #include <string_view>
@@ -18,9 +19,8 @@ namespace messages {
 inline constexpr const char *BadStep = "Chybně zadaný údaj Krok, 0.01<=Krok<=3";
 } // namespace messages
 
-// The value y = a^x of one graph at x, as the curve computes it (expl(x * logl(a)), 0^x
-// taken apart), with its true magnitude in decimal logarithms where a^x lies beyond the
-// extended type's range. Empty when x lies outside the graph's [Xmin, Xmax].
+// The value y = a^x of one graph at x: the true value for the base and x as read, whatever its
+// magnitude (PowerValue), 0^x taken apart. Empty when x lies outside the graph's [Xmin, Xmax].
 TableCell valueCell(const GraphParams &graph, long double x);
 
 // The numbers of the window "Tabulka hodnot": one column for each graph on the picture, one
@@ -36,10 +36,19 @@ public:
     static constexpr long double MinStep = 0.01L;
     static constexpr long double MaxStep = 3;
 
-    // A graph drawn on the picture, in the order drawn; its column comes last.
+    // A graph drawn on the picture, in the order drawn; its column comes last. The rows change
+    // only for a graph wider than all before it.
     void addGraph(const GraphParams &graph);
     // The picture was erased.
     void clear();
+
+    // What following the picture record would do to the table: nothing, add columns for the
+    // graphs drawn since (the rows stay), or make it anew (an erase, or wider rows).
+    enum class Change { None, ColumnsAdded, Remade };
+    Change changeToFollow(const PictureRecord &record) const;
+    // Makes the table the record's, keeping its step: a draw since costs its own column and a
+    // glance at the graphs before it.
+    void follow(const PictureRecord &record);
 
     // Reads the text of "Krok" by the program's number syntax. A step from MinStep to
     // MaxStep, both included, replaces the step and the rows; anything else is refused with
@@ -49,15 +58,18 @@ public:
 
     int rowCount() const { return int(m_xs.size()); }
     int columnCount() const { return int(m_graphs.size()); }
-    // A row's x, increasing with the row; its texts are shownX and copiedNumber.
+    // A row's x, increasing with the row; its texts are shownX and copiedX.
     long double x(int row) const { return m_xs.at(std::size_t(row)); }
     const GraphParams &graph(int column) const { return m_graphs.at(std::size_t(column)); }
     TableCell cell(int row, int column) const { return valueCell(graph(column), x(row)); }
 
 private:
+    // Whether the record begins with this table's graphs.
+    bool startsRecord(const PictureRecord &record) const;
     void updateRows();
 
     std::vector<GraphParams> m_graphs;
+    long double m_limit = 0; // the widest Xmax; the limits are symmetric
     long double m_step = DefaultStep;
     std::vector<long double> m_xs;
 };

@@ -22,7 +22,7 @@ QString utf8(const std::string &text)
 
 // A small square of the graph's colour, framed so that yellow still shows on a white header;
 // drawn for screens of one and two device pixels to the pixel.
-QIcon swatch(plot::Rgb rgb)
+QIcon makeSwatch(plot::Rgb rgb)
 {
     QIcon icon;
     for (const int side : {16, 32}) {
@@ -58,12 +58,6 @@ QString spokenValue(const plot::TableCell &cell)
     return value;
 }
 
-bool sameGraph(const plot::GraphParams &one, const plot::GraphParams &other)
-{
-    return one.a == other.a && one.Xmin == other.Xmin && one.Xmax == other.Xmax &&
-           one.Ymin == other.Ymin && one.Ymax == other.Ymax;
-}
-
 bool sameRows(const plot::ValueTable &one, const plot::ValueTable &other)
 {
     if (one.rowCount() != other.rowCount())
@@ -74,46 +68,35 @@ bool sameRows(const plot::ValueTable &one, const plot::ValueTable &other)
     return true;
 }
 
-// Whether `longer` is `shorter` with graphs after its own, on the same rows.
-bool extends(const plot::ValueTable &longer, const plot::ValueTable &shorter)
-{
-    if (longer.columnCount() <= shorter.columnCount() || !sameRows(longer, shorter))
-        return false;
-    for (int column = 0; column < shorter.columnCount(); ++column)
-        if (!sameGraph(longer.graph(column), shorter.graph(column)))
-            return false;
-    return true;
-}
-
 } // namespace
 
 ValueTableModel::ValueTableModel(const plot::PictureRecord &record, QObject *parent)
     : QAbstractTableModel(parent)
     , m_record(record)
 {
-    for (const plot::DrawnGraph &graph : m_record.graphs())
-        m_table.addGraph(graph.params);
+    m_table.follow(m_record);
 }
 
 void ValueTableModel::pictureChanged()
 {
-    plot::ValueTable table = m_table; // with its step
-    table.clear();
-    for (const plot::DrawnGraph &graph : m_record.graphs())
-        table.addGraph(graph.params);
-
-    // A new column keeps the reader's place in the table, where a reset would lose it.
-    if (extends(table, m_table)) {
-        beginInsertColumns({}, m_table.columnCount(), table.columnCount() - 1);
-        m_table = std::move(table);
+    // A draw costs its own column, whatever the number of graphs before it; a new column keeps
+    // the reader's place in the table, where a reset would lose it.
+    switch (m_table.changeToFollow(m_record)) {
+    case plot::ValueTable::Change::None:
+        return;
+    case plot::ValueTable::Change::ColumnsAdded:
+        beginInsertColumns({}, m_table.columnCount(), int(m_record.graphs().size()) - 1);
+        m_table.follow(m_record);
         endInsertColumns();
         return;
+    case plot::ValueTable::Change::Remade:
+        beginResetModel();
+        m_table.follow(m_record);
+        if (m_playing && *m_playing >= m_table.columnCount())
+            m_playing.reset();
+        endResetModel();
+        return;
     }
-    beginResetModel();
-    m_table = std::move(table);
-    if (m_playing && *m_playing >= m_table.columnCount())
-        m_playing.reset();
-    endResetModel();
 }
 
 bool ValueTableModel::setStep(const QString &typed, plot::MessageBox &messageBox)
@@ -141,6 +124,23 @@ void ValueTableModel::setPlayingColumn(std::optional<int> column)
     for (const std::optional<int> &changed : {before, column})
         if (changed && *changed >= 0 && *changed < columnCount())
             emit headerDataChanged(Qt::Horizontal, *changed, *changed);
+}
+
+// One icon for each colour, made once: a view asks for a header's icon on every paint, and
+// each new icon would leave its pixmaps in Qt's pixmap cache. Made anew when the palette gives
+// the frame another colour.
+QIcon ValueTableModel::swatch(plot::Rgb rgb) const
+{
+    const QRgb frame = QGuiApplication::palette().color(QPalette::WindowText).rgba();
+    if (frame != m_swatchFrame) {
+        m_swatches.clear();
+        m_swatchFrame = frame;
+    }
+    const QRgb colour = qRgb(rgb.red, rgb.green, rgb.blue);
+    auto icon = m_swatches.find(colour);
+    if (icon == m_swatches.end())
+        icon = m_swatches.insert(colour, makeSwatch(rgb));
+    return *icon;
 }
 
 QString ValueTableModel::baseText(int column) const
@@ -239,7 +239,7 @@ QVariant ValueTableModel::rowHeader(int row, int role) const
     case Qt::DisplayRole:
         return QStringLiteral("x = ") + utf8(plot::shownX(m_table.x(row)));
     case CopiedTextRole:
-        return utf8(plot::copiedNumber({m_table.x(row)}));
+        return utf8(plot::copiedX(m_table.x(row)));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
     default:

@@ -8,6 +8,9 @@
 #include "plot/ValueTable.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QIcon>
 
 #include <optional>
 
@@ -17,7 +20,7 @@ class MessageBox;
 
 // The numbers of "Tabulka hodnot" for a view: one column for each graph of the picture record,
 // in the order drawn, one row for each x of the table's step. The record stays the one home of
-// the graphs; the table is made from it afresh whenever the picture changes.
+// the graphs; the table follows it whenever the picture changes.
 class ValueTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -32,7 +35,8 @@ public:
     explicit ValueTableModel(const plot::PictureRecord &record, QObject *parent = nullptr);
 
     // The record has a graph more or fewer: a graph drawn to rows the table already has comes
-    // in as a new column, anything else makes the table anew.
+    // in as a new column, at the cost of that column alone; anything else makes the table
+    // anew.
     void pictureChanged();
     // Reads the text of "Krok"; a refused step is told through `messageBox`, and the table
     // keeps its step and rows.
@@ -53,10 +57,13 @@ public:
 
 private:
     bool inRecord(int column) const;
+    QIcon swatch(plot::Rgb rgb) const;
     QVariant columnHeader(int column, int role) const;
     QVariant rowHeader(int row, int role) const;
 
     const plot::PictureRecord &m_record;
     plot::ValueTable m_table;
     std::optional<int> m_playing;
+    mutable QHash<QRgb, QIcon> m_swatches;
+    mutable QRgb m_swatchFrame = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "ValueTableWindow.h"
 
+#include "ColumnWidthsOnSight.h"
 #include "PlainMessageBox.h"
 #include "ValueTableCopy.h"
 #include "ValueTableModel.h"
@@ -32,7 +33,9 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
     // Rows as high as a line of text, so that more of them show at once.
     ui->table->verticalHeader()->setDefaultSectionSize(
         ui->table->verticalHeader()->minimumSectionSize());
-    ui->table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Each column as wide as its widest value, such as "1,23457·10^45", once it comes into
+    // sight: a draw lays out the new column alone, whatever the number of graphs.
+    new ColumnWidthsOnSight(ui->table);
 
     // On the table itself, so that Ctrl+C in the step field still copies the field's text;
     // its context menu offers the same.

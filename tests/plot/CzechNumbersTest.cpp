@@ -9,54 +9,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 
-using plot::ScaledValue;
+using plot::DecimalDigits;
 
 namespace {
+
+// digits * 10^exponent as the rounding gives it: "15", 0 is 1.5.
+DecimalDigits d(const char *digits, std::int64_t exponent, bool negative = false)
+{
+    return {negative, digits, exponent};
+}
 
 // The minus signs below are U+2212 in shown texts and ASCII in copied and spoken ones.
 TEST(CzechNumbers, signsAreTheTypographicOnes)
 {
-    EXPECT_EQ(plot::shownValue({-1.5L}), "\u22121,5");
-    EXPECT_EQ(plot::shownValue({2.5e-7L}), "2,5\u00b710^\u22127");
-    EXPECT_EQ(plot::copiedNumber({-1.5e-7L}), "-1,5E-7");
+    EXPECT_EQ(plot::shownValue(d("15", 0, true)), "\u22121,5");
+    EXPECT_EQ(plot::shownValue(d("25", -7)), "2,5\u00b710^\u22127");
+    EXPECT_EQ(plot::copiedNumber(d("15", -7, true)), "-1,5E-7");
 }
 
 struct Case
 {
     const char *name;
-    ScaledValue value;
+    DecimalDigits value;
     const char *expected;
 };
 
-TEST(CzechNumbers, shownValueHasSixDigitsLaidOutAsPercentG)
+TEST(CzechNumbers, shownValueIsLaidOutAsPercentG)
 {
     const Case cases[] = {
-        {"1.5", {1.5L}, "1,5"},
-        {"1.5^-3 = 8/27", {0.296296296296296296296L}, "0,296296"},
-        {"a whole number", {8}, "8"},
-        {"one unit short of 0.125", {std::nextafter(0.125L, 0.0L)}, "0,125"},
-        {"zero", {0}, "0"},
-        {"negative zero", {-0.0L}, "0"},
-        {"the sixth digit rounded down", {2.718281828459045L}, "2,71828"},
-        {"the sixth digit rounded up", {0.66666666666666666667L}, "0,666667"},
-        {"tens", {100}, "100"},
-        {"six digits plain", {999999.4L}, "999999"},
-        {"rounding reaches a million", {999999.7L}, "1\u00b710^6"},
-        {"a million", {1e6L}, "1\u00b710^6"},
-        {"seven digits", {1234567}, "1,23457\u00b710^6"},
-        {"the smallest plain", {0.0001L}, "0,0001"},
-        {"small, six digits", {0.000123456789L}, "0,000123457"},
-        {"below the plain range", {0.0000999999L}, "9,99999\u00b710^\u22125"},
-        {"rounding reaches the plain range", {0.00009999996L}, "0,0001"},
-        {"large", {1.5e45L}, "1,5\u00b710^45"},
-        {"near the type's top", {1e4000L}, "1\u00b710^4000"},
-        {"beyond the type's range", {1, 12000}, "1\u00b710^12000"},
-        {"below the type's range", {2.5L, -12000}, "2,5\u00b710^\u221212000"},
-        {"rounding carries into a scaled exponent", {9.9999999L, 3999}, "1\u00b710^4000"},
-        {"negative", {-0.75L}, "\u22120,75"},
+        {"1.5", d("15", 0), "1,5"},
+        {"8/27", d("296296", -1), "0,296296"},
+        {"a whole number", d("8", 0), "8"},
+        {"zero", d("0", 0), "0"},
+        {"tens", d("1", 2), "100"},
+        {"six digits plain", d("999999", 5), "999999"},
+        {"a million", d("1", 6), "1\u00b710^6"},
+        {"seven digits' rounding", d("123457", 6), "1,23457\u00b710^6"},
+        {"the smallest plain", d("1", -4), "0,0001"},
+        {"small, six digits", d("123457", -4), "0,000123457"},
+        {"below the plain range", d("999999", -5), "9,99999\u00b710^\u22125"},
+        {"large", d("15", 45), "1,5\u00b710^45"},
+        {"near the type's top", d("1", 4000), "1\u00b710^4000"},
+        {"beyond the type's range", d("1", 12000), "1\u00b710^12000"},
+        {"below the type's range", d("25", -12000), "2,5\u00b710^\u221212000"},
+        {"negative", d("75", -1, true), "\u22120,75"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(plot::shownValue(c.value), c.expected) << c.name;
@@ -64,54 +64,74 @@ TEST(CzechNumbers, shownValueHasSixDigitsLaidOutAsPercentG)
 
 TEST(CzechNumbers, shownXHasEveryDigitOfItsShortestText)
 {
-    const Case cases[] = {
-        {"0.3, not its binary expansion", {0.3L}, "0,3"},
-        {"negative", {-2.5L}, "\u22122,5"},
-        {"zero", {0}, "0"},
-        {"a limit off a step's grid", {2.995L}, "2,995"},
-        {"more than six digits", {0.123456789L}, "0,123456789"},
-        {"a tiny limit", {-1e-30L}, "\u22121\u00b710^\u221230"},
+    const struct
+    {
+        const char *name;
+        long double x;
+        const char *expected;
+    } cases[] = {
+        {"0.3, not its binary expansion", 0.3L, "0,3"},
+        {"negative", -2.5L, "\u22122,5"},
+        {"zero", 0, "0"},
+        {"a limit off a step's grid", 2.995L, "2,995"},
+        {"more than six digits", 0.123456789L, "0,123456789"},
+        {"a tiny limit", -1e-30L, "\u22121\u00b710^\u221230"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(plot::shownX(c.value.significand), c.expected) << c.name;
+    for (const auto &c : cases)
+        EXPECT_EQ(plot::shownX(c.x), c.expected) << c.name;
 }
 
-TEST(CzechNumbers, copiedNumberIsShortestWithCommaAndE)
+// A spreadsheet's double holds from DBL_MIN = 2.2250738585072013830902...e-308 to
+// DBL_MAX = 1.7976931348623157081452...e308: within, a number; beyond, text that says the
+// value, which LibreOffice Calc keeps as text where it would read 0 or DBL_MAX.
+TEST(CzechNumbers, copiedNumberIsANumberWhereASpreadsheetHoldsIt)
 {
     const Case cases[] = {
-        {"1.5", {1.5L}, "1,5"},
-        {"negative", {-0.5L}, "-0,5"},
-        {"zero", {0}, "0"},
-        {"0.3", {0.3L}, "0,3"},
-        {"8/27 to the 19 digits that tell it apart",
-         {0.296296296296296296296L},
-         "0,2962962962962962963"},
-        {"large", {1.5e45L}, "1,5E+45"},
-        {"small", {1e-7L}, "1E-7"},
-        {"the smallest plain", {0.0001L}, "0,0001"},
-        {"below the plain range", {0.00001L}, "1E-5"},
-        {"the largest plain", {1e20L}, "100000000000000000000"},
-        {"above the plain range", {1e21L}, "1E+21"},
-        {"beyond the type's range", {1, 12000}, "1E+12000"},
-        {"below the type's range", {2.5L, -12000}, "2,5E-12000"},
-        // A value from a logarithm keeps only the 13 digits that it is sure of.
-        {"beyond the range, noise dropped", {1.0000000000000042L, 12000}, "1E+12000"},
-        {"below the range, noise dropped", {9.999999999999927L, -12001}, "1E-12000"},
-        {"beyond the range, 13 digits", {1.234567890123456789L, 5000}, "1,234567890123E+5000"},
+        {"1.5", d("15", 0), "1,5"},
+        {"negative", d("5", -1, true), "-0,5"},
+        {"zero", d("0", 0), "0"},
+        {"8/27 to 21 digits", d("296296296296296296296", -1), "0,296296296296296296296"},
+        {"large", d("15", 45), "1,5E+45"},
+        {"small", d("1", -7), "1E-7"},
+        {"the smallest plain", d("1", -4), "0,0001"},
+        {"below the plain range", d("1", -5), "1E-5"},
+        {"the largest plain", d("1", 20), "100000000000000000000"},
+        {"above the plain range", d("1", 21), "1E+21"},
+        {"DBL_MAX's digits", d("179769313486231570814527", 308), "1,79769313486231570814527E+308"},
+        {"just below DBL_MAX", d("17976931348623157", 308), "1,7976931348623157E+308"},
+        {"just above DBL_MAX", d("179769313486231570815", 308),
+         "1,79769313486231570815\u00b710^308"},
+        {"10^308", d("1", 308), "1E+308"},
+        {"10^309", d("1", 309), "1\u00b710^309"},
+        {"beyond the double's range", d("9999999999999999844", 449),
+         "9,999999999999999844\u00b710^449"},
+        {"far beyond it", d("1", 12000), "1\u00b710^12000"},
+        {"DBL_MIN's digits, rounded up", d("22250738585072013830903", -308),
+         "2,2250738585072013830903E-308"},
+        {"DBL_MIN's digits, cut", d("22250738585072013830902", -308),
+         "2,2250738585072013830902\u00b710^\u2212308"},
+        {"just above DBL_MIN", d("22250738585072014", -308), "2,2250738585072014E-308"},
+        {"just below DBL_MIN", d("22250738585072013", -308),
+         "2,2250738585072013\u00b710^\u2212308"},
+        {"a subnormal double, which Calc reads as 0", d("1", -310), "1\u00b710^\u2212310"},
+        {"below the double's range", d("10000000000000000312", -900),
+         "1,0000000000000000312\u00b710^\u2212900"},
+        {"negative, beyond", d("25", -12000, true), "\u22122,5\u00b710^\u221212000"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(plot::copiedNumber(c.value), c.expected) << c.name;
 }
 
-// What a spreadsheet reads back is the very value, from at most 21 significant digits.
-TEST(CzechNumbers, copiedNumberReadsBackToTheSameValue)
+// What a spreadsheet reads back of a row's x is the very value, from at most 21 significant
+// digits.
+TEST(CzechNumbers, copiedXReadsBackToTheSameValue)
 {
     std::mt19937_64 random(20260317);
     std::uniform_real_distribution<double> unit(0, 1);
     for (int n = 0; n < 20'000; ++n) {
-        const long double magnitude = std::pow(10.0L, 9860 * unit(random) - 4930);
+        const long double magnitude = std::pow(10.0L, 600 * unit(random) - 300);
         const long double value = n % 2 ? -magnitude : magnitude;
-        const std::string copied = plot::copiedNumber({value});
+        const std::string copied = plot::copiedX(value);
         std::string text = copied;
         std::replace(text.begin(), text.end(), ',', '.');
         ASSERT_EQ(plot::parseNumber(text), value) << copied;
@@ -120,6 +140,8 @@ TEST(CzechNumbers, copiedNumberReadsBackToTheSameValue)
         ASSERT_LE(mantissa.size() - std::min(mantissa.find_first_not_of('0'), mantissa.size()), 21)
             << copied;
     }
+    // An x a spreadsheet would read as 0 says what it is.
+    EXPECT_EQ(plot::copiedX(1e-4000L), "1\u00b710^\u22124000");
 }
 
 struct Spoken

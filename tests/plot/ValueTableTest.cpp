@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Fakes.h"
+#include "PowerReference.h"
 
 #include "plot/NumberSyntax.h"
 #include "plot/ValueTable.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -45,7 +47,7 @@ std::vector<std::string> copiedRows(const ValueTable &table)
 {
     std::vector<std::string> rows;
     for (int row = 0; row < table.rowCount(); ++row)
-        rows.push_back(plot::copiedNumber({table.x(row)}));
+        rows.push_back(plot::copiedX(table.x(row)));
     return rows;
 }
 
@@ -206,6 +208,55 @@ TEST(ValueTable, rowsCoverTheWidestGraphAndEmptyOutsideEachOwn)
               (std::vector<std::string>{"-1,2", "-1", "-0,5", "0", "0,5", "1", "1,2"}));
 }
 
+// The table follows the picture record a draw at a time: a graph within the rows it has is a
+// column more and nothing else, anything else makes it anew; either way it ends as a table
+// made afresh from the record would be, with its own step.
+TEST(ValueTable, followsTheRecordAColumnAtATime)
+{
+    using Change = ValueTable::Change;
+    struct Step
+    {
+        const char *name;
+        std::vector<GraphParams> drawn; // empty: "Mazání"
+        Change expected;
+    };
+    const Step steps[] = {
+        {"nothing drawn yet", {}, Change::None},
+        {"the first graph brings the rows", {graph(2, 1)}, Change::Remade},
+        {"nothing new", {}, Change::None},
+        {"a graph to the same limits", {graph(0.5L, 1)}, Change::ColumnsAdded},
+        {"two narrower ones", {graph(3, 0.5L), graph(4, 0.25L)}, Change::ColumnsAdded},
+        {"a wider one", {graph(5, 2)}, Change::Remade},
+        {"Mazání", {}, Change::Remade},
+        {"a draw after it", {graph(2, 1)}, Change::Remade},
+        {"Mazání and a draw before the table hears of either", {}, Change::Remade},
+    };
+    plot::PictureRecord record;
+    std::int32_t colour = 0;
+    ValueTable table = tableWithStep({}, "0.25");
+    for (const Step &step : steps) {
+        if (step.name == std::string("Mazání"))
+            record.erase();
+        if (step.name == std::string("Mazání and a draw before the table hears of either")) {
+            record.erase();
+            record.addGraph(graph(7, 1), colour++, {"7", "-1", "1", "-10", "10"}, 650);
+        }
+        for (const GraphParams &g : step.drawn)
+            record.addGraph(g, colour++, {"2", "-1", "1", "-10", "10"}, 650);
+        EXPECT_EQ(table.changeToFollow(record), step.expected) << step.name;
+        table.follow(record);
+        EXPECT_EQ(table.changeToFollow(record), Change::None) << step.name;
+
+        ValueTable afresh = tableWithStep({}, "0.25");
+        for (const plot::DrawnGraph &drawn : record.graphs())
+            afresh.addGraph(drawn.params);
+        ASSERT_EQ(table.columnCount(), afresh.columnCount()) << step.name;
+        for (int column = 0; column < table.columnCount(); ++column)
+            EXPECT_EQ(table.graph(column).a, afresh.graph(column).a) << step.name;
+        EXPECT_EQ(copiedRows(table), copiedRows(afresh)) << step.name;
+    }
+}
+
 struct StepInput
 {
     const char *typed;
@@ -270,7 +321,7 @@ void expectCells(std::span<const Value> cases)
     }
 }
 
-TEST(ValueTable, valuesAreThoseOfTheCurveWithTheirTrueMagnitude)
+TEST(ValueTable, valuesAreTheTrueOnesOfAnyMagnitude)
 {
     const Value cases[] = {
         {"1.5^-3", graph(1.5L, 3), -3, Number, "0,296296", true},
@@ -302,9 +353,8 @@ TEST(ValueTable, valuesAreThoseOfTheCurveWithTheirTrueMagnitude)
     expectCells(cases);
 }
 
-// Computed as expl(x * logl(a)), a power lands a unit or so off its exact value: at a limit it
-// still counts inside, a little further it does not. The lower limit is tried on ranges that
-// no input gives: a symmetric one puts Ymin below every value.
+// An exact power at a limit counts inside, a little further it does not. The lower limit is
+// tried on ranges that no input gives: a symmetric one puts Ymin below every value.
 TEST(ValueTable, valuesAtTheYLimitsCountInside)
 {
     const Value cases[] = {
@@ -321,7 +371,7 @@ TEST(ValueTable, valuesAtTheYLimitsCountInside)
     expectCells(cases);
 }
 
-TEST(ValueTable, copiedCellsAreFullPrecisionOrTellWhatIsNot)
+TEST(ValueTable, copiedCellsAreTheTrueValueOrTellWhatIsNot)
 {
     struct Copied
     {
@@ -333,31 +383,116 @@ TEST(ValueTable, copiedCellsAreFullPrecisionOrTellWhatIsNot)
     const Copied cases[] = {
         {"2^3", graph(2, 3), 3, "8"},
         {"0.5^-3", graph(0.5L, 3), -3, "8"},
-        {"1.5^-3 = 8/27", graph(1.5L, 3), -3, "0,2962962962962962963"},
+        {"2^-3, exactly", graph(2, 3), -3, "0,125"},
+        {"0.5^3, exactly", graph(0.5L, 3), 3, "0,125"},
+        {"2^-2, exactly", graph(2, 3), -2, "0,25"},
+        {"1.5^-3 = 8/27", graph(1.5L, 3), -3, "0,296296296296296296296"},
+        // The base as read: 1e300 and 1.1 are the long doubles nearest them.
+        {"1e300^1", graph(1e300L, 3), 1, "1,00000000000000000001E+300"},
+        {"1.1^3", graph(1.1L, 3), 3, "1,33100000000000000008"},
         {"0^2", graph(0, 3), 2, "0"},
+        {"0^0", graph(0, 3), 0, "1"},
         {"0^-1", graph(0, 3), -1, "\u2013"},
         {"outside the graph's range", graph(2, 1), 2, ""},
-        {"1e4000^3", graph(1e4000L, 3), 3, "1E+12000"},
-        {"1e4000^-3", graph(1e4000L, 3), -3, "1E-12000"},
-        {"1e-4000^2.5", graph(1e-4000L, 3), 2.5L, "1E-10000"},
+        // A spreadsheet would read these as DBL_MAX or 0: text that says the value.
+        {"1e150^3", graph(1e150L, 3), 3, "1\u00b710^450"},
+        {"1e-300^3", graph(1e-300L, 3), 3, "9,99999999999999999896\u00b710^\u2212901"},
+        {"1e4000^3", graph(1e4000L, 3), 3, "9,9999999999999999999\u00b710^11999"},
+        {"1e4000^-3", graph(1e4000L, 3), -3, "1,00000000000000000001\u00b710^\u221212000"},
+        {"1e-4000^2.5", graph(1e-4000L, 3), 2.5L, "9,99999999999999999968\u00b710^\u221210001"},
     };
     for (const Copied &c : cases)
         EXPECT_EQ(plot::valueCell(c.graph, c.x).copiedText(), c.expected) << c.name;
+}
 
-    // Where the digits are the arithmetic's rather than round figures, the copy is the value.
-    const ValueTable table =
-        tableWithStep({graph(1.5L, 3), graph(7.3L, 3), graph(1e-4000L, 3)}, "0.01");
-    for (int column = 0; column < table.columnCount(); ++column) {
-        for (int row = 0; row < table.rowCount(); ++row) {
-            const TableCell cell = table.cell(row, column);
+// The shown and copied texts of a cell against MPFR, over bases from the extended type's
+// smallest normal value to its largest, exact powers among them, and the x of many tables'
+// rows: each text read back is a^x correctly rounded (a tie away from zero), and the copy is
+// a number exactly where a spreadsheet's double holds it.
+TEST(ValueTable, valuesAgreeWithMpfr)
+{
+    std::vector<long double> bases = {0.5L,
+                                      1.5L,
+                                      2,
+                                      3,
+                                      10,
+                                      0.1L,
+                                      1.1L,
+                                      7.3L,
+                                      0.9L,
+                                      0.25L,
+                                      1.25L,
+                                      2.5L,
+                                      4,
+                                      9,
+                                      1e-3L,
+                                      1000,
+                                      1.0000001L,
+                                      0.9999999L,
+                                      1e150L,
+                                      1e-150L,
+                                      1e300L,
+                                      1e-300L,
+                                      1e308L,
+                                      1e-308L,
+                                      1e4000L,
+                                      1e-4000L,
+                                      LDBL_MAX,
+                                      LDBL_MIN,
+                                      std::nextafter(LDBL_MIN, 1.0L),
+                                      std::nextafter(LDBL_MAX, 0.0L),
+                                      DBL_MAX,
+                                      DBL_MIN,
+                                      std::cbrt((long double)DBL_MAX),
+                                      std::sqrt((long double)DBL_MIN),
+                                      0x1p-8191L,
+                                      0x1p8191L,
+                                      0x1p-62L,
+                                      0x1p16000L};
+    // Powers of two and of ten across the range, exact or nearly.
+    for (int e = -16382; e <= 16383; e += 1023)
+        bases.push_back(std::ldexp(1.0L, e));
+    for (int e = -4931; e <= 4932; e += 617)
+        bases.push_back(std::pow(10.0L, e));
+    // Any mantissa at any magnitude.
+    std::mt19937_64 random(20260401);
+    std::uniform_real_distribution<long double> unit(0, 1);
+    for (int n = 0; n < 120; ++n)
+        bases.push_back(std::ldexp(1 + unit(random), int(32765 * unit(random)) - 16382));
+
+    // The rows of the steps that show most kinds of x, and a few x off every grid.
+    std::vector<long double> xs;
+    for (const char *step : {"0.5", "0.1", "0.7", "0.015", "0.25"}) {
+        const ValueTable table = tableWithStep({graph(2, 3)}, step);
+        for (int row = 0; row < table.rowCount(); ++row)
+            xs.push_back(table.x(row));
+    }
+    for (int n = 0; n < 20; ++n)
+        xs.push_back(6 * unit(random) - 3);
+    xs.push_back(2.995L);
+    xs.push_back(1e-30L);
+
+    std::size_t compared = 0;
+    for (const long double a : bases) {
+        for (const long double x : xs) {
+            const TableCell cell = plot::valueCell(graph(a, 3), x);
             ASSERT_EQ(cell.kind, Number);
-            if (cell.value.exponent10 != 0)
-                continue;
-            std::string text = cell.copiedText();
-            std::replace(text.begin(), text.end(), ',', '.');
-            ASSERT_EQ(plot::parseNumber(text), cell.value.significand) << cell.copiedText();
+            const reference::Digits shown = reference::power(a, x, 6);
+            const reference::Digits copied = reference::power(a, x, 21);
+            const std::string where = "a = " + std::to_string(double(a)) + " (" +
+                                      reference::toString(reference::power(a, 1, 21)) +
+                                      "), x = " + reference::toString(reference::power(x, 1, 21));
+            ASSERT_EQ(reference::readText(cell.shownText()), shown)
+                << where << ": shown " << cell.shownText() << ", true " << toString(shown);
+            ASSERT_EQ(reference::readText(cell.copiedText()), copied)
+                << where << ": copied " << cell.copiedText() << ", true " << toString(copied);
+            const bool asNumber = cell.copiedText().find("\u00b7") == std::string::npos;
+            ASSERT_EQ(asNumber, reference::fitsDouble(copied))
+                << where << ": copied " << cell.copiedText();
+            compared += 2;
         }
     }
+    std::printf("%zu values of %zu cells agree with MPFR\n", compared, compared / 2);
 }
 
 } // namespace

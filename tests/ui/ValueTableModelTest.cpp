@@ -70,6 +70,7 @@ private slots:
     void followsTheRecord();
     void newInputAddsAColumnWithoutResetting();
     void headersWearTheGraphsColours();
+    void swatchesAreMadeOnce();
     void valuesOffThePictureAreGreyed_data();
     void valuesOffThePictureAreGreyed();
     void stepChangesTheRowsOnly();
@@ -185,6 +186,37 @@ void ValueTableModelTest::headersWearTheGraphsColours()
     QCOMPARE(swatchColour(model, 1), qRgb(0, 0, 255));
     QCOMPARE(columnHeaders(model, Qt::AccessibleTextRole),
              (QStringList{"a = 1,5, zelená", "a = 3, modrá"}));
+}
+
+// A view asks for every header's icon on every paint: the same icon each time, so that Qt's
+// pixmap cache does not fill with copies of it draw after draw.
+void ValueTableModelTest::swatchesAreMadeOnce()
+{
+    RecordedPicture picture;
+    for (int graph = 0; graph < 10; ++graph) // the tenth has the first one's colour
+        picture.run("2 1");
+    ValueTableModel model(picture.record());
+    const auto iconKey = [&](int column) {
+        return qvariant_cast<QIcon>(model.headerData(column, Qt::Horizontal, Qt::DecorationRole))
+            .cacheKey();
+    };
+    QCOMPARE(iconKey(0), iconKey(0));
+    QCOMPARE(iconKey(9), iconKey(0));
+    QVERIFY(iconKey(1) != iconKey(0));
+
+    // A palette with another text colour frames the squares anew.
+    const qint64 before = iconKey(0);
+    const QPalette original = QGuiApplication::palette();
+    QPalette other = original;
+    other.setColor(QPalette::WindowText, Qt::blue);
+    QGuiApplication::setPalette(other);
+    const QImage framed =
+        qvariant_cast<QIcon>(model.headerData(0, Qt::Horizontal, Qt::DecorationRole))
+            .pixmap(16, 16)
+            .toImage();
+    QGuiApplication::setPalette(original);
+    QVERIFY(iconKey(0) != before);
+    QCOMPARE(framed.pixel(2, 2), qRgb(0, 0, 255));
 }
 
 void ValueTableModelTest::valuesOffThePictureAreGreyed_data()

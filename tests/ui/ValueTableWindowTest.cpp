@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -26,6 +28,19 @@ using namespace testing;
 namespace {
 
 using Graph = std::optional<int>;
+
+// Counts the cells a view lays out to find their widths.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++laidOut;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int laidOut = 0;
+};
 
 } // namespace
 
@@ -43,10 +58,12 @@ private slots:
     void cellsAndHeadersAsAScreenReaderHearsThem_data();
     void cellsAndHeadersAsAScreenReaderHearsThem();
     void followsThePictureWhileOpen();
+    void aDrawLaysOutOnlyColumnsInSight();
     void tabReachesTableFieldAndButton();
     void arrowKeysMoveCellByCell();
     void stepChecks_data();
     void stepChecks();
+    void aPastedStepIsTakenWhole();
     void copy_data();
     void copy();
     void copyInTheStepFieldCopiesItsText();
@@ -231,6 +248,44 @@ void ValueTableWindowTest::followsThePictureWhileOpen()
     QVERIFY(m_window->isVisible());
 }
 
+// Each column in sight is as wide as its widest value and its header, as ResizeToContents
+// makes it; but a draw lays out the new column alone, and only once it comes into sight,
+// however many graphs the table has.
+void ValueTableWindowTest::aDrawLaysOutOnlyColumnsInSight()
+{
+    QStringList steps{"1e15 3"}; // 1e15^3 is shown as 1·10^45
+    for (int graph = 1; graph < 300; ++graph)
+        steps << "2 3";
+    open(steps);
+    QHeaderView &header = *table().horizontalHeader();
+    const auto fitsContents = [&](int column) {
+        return header.sectionSize(column) ==
+               std::max(static_cast<QAbstractItemView &>(table()).sizeHintForColumn(column),
+                        header.sectionSizeHint(column));
+    };
+    QVERIFY(fitsContents(0));
+    QVERIFY(header.sectionSize(0) > header.sectionSize(1));
+
+    auto *delegate = new CountingDelegate(&table());
+    table().setItemDelegate(delegate);
+    m_picture->run("0.5 3");
+    m_window->pictureChanged();
+    QCoreApplication::processEvents();
+    table().viewport()->repaint();
+    QCOMPARE(table().model()->columnCount(), 301);
+    QCOMPARE(delegate->laidOut, 0);
+
+    // Brought into sight, the new column takes its width.
+    table().scrollTo(table().model()->index(0, 300));
+    QVERIFY(fitsContents(300));
+    QVERIFY(delegate->laidOut <= table().model()->rowCount() * table().model()->columnCount() / 10);
+
+    // The marker of the graph being played widens its header, and the column with it.
+    m_window->setPlayingGraph(300);
+    QVERIFY(fitsContents(300));
+    QCOMPARE(header.sectionSize(300), header.sectionSizeHint(300));
+}
+
 void ValueTableWindowTest::tabReachesTableFieldAndButton()
 {
     open({"2 1", "0.5 1"});
@@ -324,6 +379,23 @@ void ValueTableWindowTest::stepChecks()
     QCOMPARE(stepField().selectedText(), typed.constLast());
 }
 
+// "Krok" takes a pasted text whole, as the main window's fields do: cut at Qt's default of
+// 32,767 characters, "0" x 99,999 then "1" would be 0 and refused.
+void ValueTableWindowTest::aPastedStepIsTakenWhole()
+{
+    open({"2 1.5"});
+    const QString step = QString(99'999, u'0') + u'1';
+    QGuiApplication::clipboard()->setText(step);
+    stepField().setFocus();
+    stepField().selectAll();
+    QTest::keyClick(&stepField(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(stepField().text().size(), step.size());
+    BoxWatcher watcher(m_window, pressKey(Qt::Key_Return));
+    QTest::keyClick(&stepField(), Qt::Key_Return);
+    QVERIFY(!watcher.seen.opened);
+    QCOMPARE(rowHeaders(), (QStringList{"x = −1,5", "x = −1", "x = 0", "x = 1", "x = 1,5"}));
+}
+
 void ValueTableWindowTest::copy_data()
 {
     QTest::addColumn<QList<QPoint>>("cells"); // (column, row)
@@ -333,17 +405,19 @@ void ValueTableWindowTest::copy_data()
     const QString head = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
     const QString tail = "</table></body></html>\n";
 
+    // 1e150^3 is beyond a spreadsheet's double, 1e150^-3 below it: text in both copies.
     QTest::newRow("the whole table when nothing is selected")
         << QList<QPoint>{}
-        << "x\ta = 1,5\ta = 0\ta = 2\n"
-           "-3\t0,2962962962962962963\t–\t\n"
-           "0\t1\t1\t1\n"
-           "3\t3,375\t0\t\n"
+        << "x\ta = 1,5\ta = 0\ta = 2\ta = 1e150\n"
+           "-3\t0,296296296296296296296\t–\t\t9,99999999999999999999·10^−451\n"
+           "0\t1\t1\t1\t1\n"
+           "3\t3,375\t0\t\t1·10^450\n"
         << head +
-               "<tr><th>x</th><th>a = 1,5</th><th>a = 0</th><th>a = 2</th></tr>\n"
-               "<tr><td>-3</td><td>0,2962962962962962963</td><td>–</td><td></td></tr>\n"
-               "<tr><td>0</td><td>1</td><td>1</td><td>1</td></tr>\n"
-               "<tr><td>3</td><td>3,375</td><td>0</td><td></td></tr>\n" +
+               "<tr><th>x</th><th>a = 1,5</th><th>a = 0</th><th>a = 2</th><th>a = 1e150</th></tr>\n"
+               "<tr><td>-3</td><td>0,296296296296296296296</td><td>–</td><td></td>"
+               "<td>9,99999999999999999999·10^−451</td></tr>\n"
+               "<tr><td>0</td><td>1</td><td>1</td><td>1</td><td>1</td></tr>\n"
+               "<tr><td>3</td><td>3,375</td><td>0</td><td></td><td>1·10^450</td></tr>\n" +
                tail;
     QTest::newRow("a block of cells") << QList<QPoint>{{0, 1}, {1, 1}, {0, 2}, {1, 2}}
                                       << "x\ta = 1,5\ta = 0\n"
@@ -357,17 +431,17 @@ void ValueTableWindowTest::copy_data()
     QTest::newRow("cells apart leave the others of their rows and columns empty")
         << QList<QPoint>{{0, 0}, {2, 2}}
         << "x\ta = 1,5\ta = 2\n"
-           "-3\t0,2962962962962962963\t\n"
+           "-3\t0,296296296296296296296\t\n"
            "3\t\t\n"
         << head +
                "<tr><th>x</th><th>a = 1,5</th><th>a = 2</th></tr>\n"
-               "<tr><td>-3</td><td>0,2962962962962962963</td><td></td></tr>\n"
+               "<tr><td>-3</td><td>0,296296296296296296296</td><td></td></tr>\n"
                "<tr><td>3</td><td></td><td></td></tr>\n" +
                tail;
 }
 
 // Ctrl+C: numbers in full precision with the decimal comma, which a spreadsheet in a Czech
-// locale reads as numbers, and the same table in HTML.
+// locale reads as numbers, those it cannot hold as text, and the same table in HTML.
 void ValueTableWindowTest::copy()
 {
     QFETCH(QList<QPoint>, cells);
@@ -375,7 +449,7 @@ void ValueTableWindowTest::copy()
     QFETCH(QString, html);
 
     // Rows at x = -3, 0 and 3; 2^x is drawn only from -1 to 1.
-    open({"1.5 3", "0 3", "2 1"});
+    open({"1.5 3", "0 3", "2 1", "1e150 3"});
     typeStep("3");
     table().setFocus();
     for (const QPoint &cell : cells)
