@@ -13,6 +13,7 @@
 #include <pulse/stream.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <future>
@@ -41,9 +42,10 @@ struct Shared
     const std::unique_ptr<QIODevice> source;
     const SoundStreamFormat format;
 
+    // Read by the thread without the mutex, so that waking it to stop costs one switch.
+    std::atomic<bool> stopAsked = false;
     std::mutex mutex;
     pa_mainloop *loop = nullptr; // while the thread runs it: to wake it
-    bool stopAsked = false;
     Phase phase = Phase::Starting;
     std::optional<SoundFailure> failure;
     // The server's latest account of what it has played, and when that was so.
@@ -77,7 +79,6 @@ private:
     void setPhase(Phase phase);
     void fail(SoundFailure failure);
     void failWith(int error) { fail(soundFailureOfPulseError(error, m_phase)); }
-    bool stopAsked();
     void close();
 
     std::shared_ptr<Shared> m_shared;
@@ -101,11 +102,10 @@ void Connection::run()
     {
         const std::lock_guard lock(m_shared->mutex);
         m_shared->loop = m_loop;
-        m_over = m_shared->stopAsked;
     }
-    if (!m_over)
+    if (!m_shared->stopAsked)
         connect();
-    while (!m_over && !stopAsked()) {
+    while (!m_over && !m_shared->stopAsked) {
         if (pa_mainloop_iterate(m_loop, 1, nullptr) < 0)
             fail(SoundFailure::ServerSilent); // the loop itself broke down
     }
@@ -274,12 +274,6 @@ void Connection::fail(SoundFailure failure)
     m_shared->failure = failure;
 }
 
-bool Connection::stopAsked()
-{
-    const std::lock_guard lock(m_shared->mutex);
-    return m_shared->stopAsked;
-}
-
 // Nothing waits for the server here: the stream goes with the connection, which the server
 // drops, and its sound with it, as soon as it sees the connection closed.
 void Connection::close()
@@ -375,9 +369,9 @@ public:
 
     ~PulseSoundOutput() override
     {
+        m_shared->stopAsked = true;
         {
             const std::lock_guard lock(m_shared->mutex);
-            m_shared->stopAsked = true;
             if (m_shared->loop)
                 pa_mainloop_wakeup(m_shared->loop);
         }
