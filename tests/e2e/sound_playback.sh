@@ -175,6 +175,7 @@ held_briefly() {
 }
 playback_with_server() {
   local name=$1 signal=$2
+  rm -f "$out/$name.events" # an earlier run's, which the wait below would read before the new
   "$player" "${picture[@]}" >"$out/$name.events" 2>"$out/$name.log" &
   local pid=$!
   sound_wait_until "the first graph to sound" grep -qs '^graph 0' "$out/$name.events"
