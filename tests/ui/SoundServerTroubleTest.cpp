@@ -113,7 +113,8 @@ void SoundServerTroubleTest::answersWhateverTheServerDoes()
         QElapsedTimer clock;
         clock.start();
         player.play(shortPlan()); // true or not: the failure comes later or at once
-        QTRY_VERIFY_WITH_TIMEOUT(failed.count() > failures, Deadline);
+        if (failed.count() == failures)
+            QVERIFY(failed.wait(Deadline));
         QVERIFY2(clock.elapsed() <= GivenUpWithinMs,
                  qPrintable(QStringLiteral("given up after %1 ms").arg(clock.elapsed())));
         QCOMPARE(failureText(), failure);
@@ -141,7 +142,8 @@ void SoundServerTroubleTest::answersWhateverTheServerDoes()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(player.play(shortPlan()));
-    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > endings, Deadline);
+    QVERIFY(finished.wait(Deadline));
+    QCOMPARE(finished.count(), endings + 1);
     QCOMPARE(failed.count(), failures);
     QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(watch.longestGapMs() < HeldAtMostMs,
