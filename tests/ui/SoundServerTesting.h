@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -17,12 +16,16 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // The sound server that run_with_sound_server.sh started for a test: frozen as a server that
 // hangs, killed as one that crashes (its socket left behind, refusing connections), and
@@ -54,7 +57,7 @@ public:
 
     void freeze() { signal(SIGSTOP); }
     void thaw() { signal(SIGCONT); }
-    // Returns once the server is gone, its connections closed.
+    // Returns once the server is gone: its socket refuses connections.
     void kill()
     {
         signal(SIGKILL);
@@ -62,7 +65,7 @@ public:
             m_process->waitForFinished(5000);
         QElapsedTimer clock;
         clock.start();
-        while (m_pid > 0 && !isGone() && clock.elapsed() < 5000)
+        while (!socketRefuses() && clock.elapsed() < 5000)
             QTest::qSleep(5);
         m_pid = 0;
     }
@@ -103,15 +106,24 @@ private:
             ::kill(pid_t(m_pid), number);
     }
 
-    // Ended, or a zombie that its parent, the script, has yet to collect: its files are closed.
-    bool isGone() const
+    // Nothing listens on the socket that PULSE_SERVER names. (A process's first thread may be
+    // a zombie while its others, and the socket, live on.)
+    static bool socketRefuses()
     {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_pid));
-        if (!stat.open(QIODevice::ReadOnly))
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        if (!server.startsWith("unix:"))
             return true;
-        const QByteArray fields = stat.readAll();
-        const qsizetype afterName = fields.lastIndexOf(')');
-        return afterName < 0 || fields.mid(afterName + 2, 1) == "Z";
+        const QByteArray path = server.sliced(sizeof("unix:") - 1);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (std::size_t(path.size()) >= sizeof(address.sun_path))
+            return true;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool refused =
+            ::connect(probe, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0;
+        ::close(probe);
+        return refused;
     }
 
     qint64 m_pid;
