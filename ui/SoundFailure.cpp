@@ -26,20 +26,3 @@ QString soundFailureText(SoundFailure failure)
     }
     return QStringLiteral("Zvuk nelze přehrát: ") + reason;
 }
-
-std::optional<SoundFailure> soundFailureOf(QAudio::Error error)
-{
-    switch (error) {
-    case QAudio::NoError:
-    case QAudio::UnderrunError:
-        return std::nullopt;
-    case QAudio::OpenError:
-        return SoundFailure::DeviceWontOpen;
-    case QAudio::IOError:
-        return SoundFailure::TransferFailed;
-    case QAudio::FatalError:
-        // Qt's PulseAudio backend says this when it has no connection to the server, or loses it.
-        return SoundFailure::ServerSilent;
-    }
-    return SoundFailure::ServerSilent;
-}

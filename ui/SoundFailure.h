@@ -4,10 +4,7 @@
 
 #pragma once
 
-#include <QAudio>
 #include <QString>
-
-#include <optional>
 
 // Why the graphs cannot be heard, as far as the program can tell.
 enum class SoundFailure {
@@ -21,7 +18,3 @@ enum class SoundFailure {
 // What the user is told: "Zvuk nelze přehrát: " and the reason in Czech, with no full stop, as
 // the program's other messages have none.
 QString soundFailureText(SoundFailure failure);
-
-// What an audio sink's error means for the playback. None for no error and for an underrun:
-// the sink gets over a late chunk by itself.
-std::optional<SoundFailure> soundFailureOf(QAudio::Error error);

@@ -4,13 +4,8 @@
 
 #include "SoundPlayer.h"
 
-#include "SoundFailure.h"
+#include "SoundOutput.h"
 #include "SoundSamplesDevice.h"
-
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
 
 #include <utility>
 
@@ -33,31 +28,16 @@ constexpr qint64 TrailingSilenceFrames = BufferFrames;
 // for the end, which wait for it.
 constexpr int TickMs = 20;
 
+// A server that has not taken the stream this long after play() does not answer: the window
+// can show it within 2 s of the key, its message box's own showing included. A server that
+// answers at all takes a stream in milliseconds.
+constexpr qint64 StartMs = 1500;
 // A server whose playback stands still this long while it has samples to come has stopped
 // answering.
 constexpr qint64 StallMs = 3000;
 // A tick this late means the program itself was held up (a long draw, a suspended machine),
 // which is no fault of the server's: its time starts anew.
 constexpr qint64 LateTickMs = 500;
-
-QAudioFormat sampleFormat()
-{
-    QAudioFormat format;
-    format.setSampleRate(SampleRate);
-    format.setChannelCount(2);
-    format.setChannelConfig(QAudioFormat::ChannelConfigStereo);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
-
-// Silences a sink and lets it go. It is destroyed later, from the event loop: Qt's PulseAudio
-// sink processes events while it is destroyed, which must not happen inside a call of ours.
-void discard(std::unique_ptr<QAudioSink> sink)
-{
-    sink->disconnect();
-    sink->stop();
-    sink.release()->deleteLater();
-}
 
 } // namespace
 
@@ -69,15 +49,8 @@ SoundPlayer::SoundPlayer(QObject *parent)
     connect(&m_clock, &QTimer::timeout, this, &SoundPlayer::poll);
 }
 
-SoundPlayer::~SoundPlayer()
-{
-    // No event loop may come to a deleteLater() now. m_sink is empty while the sink is
-    // destroyed, so the events it processes then find nothing playing.
-    m_clock.stop();
-    if (m_sink)
-        m_sink->stop();
-    m_sink.reset();
-}
+// The output silences itself as it goes, and waits for nothing.
+SoundPlayer::~SoundPlayer() = default;
 
 bool SoundPlayer::play(plot::SoundPlan plan)
 {
@@ -85,46 +58,18 @@ bool SoundPlayer::play(plot::SoundPlan plan)
     if (plan.graphCount() == 0)
         return false;
 
-    QElapsedTimer lookup;
-    lookup.start();
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull()) {
-        // Qt connects to the server at the first look for a device, and waits for one that
-        // takes the connection but never answers until the client library gives up on it.
-        fail(lookup.elapsed() > StallMs ? SoundFailure::ServerSilent : SoundFailure::NoDevice);
-        return false;
-    }
-    const QAudioFormat format = sampleFormat();
-    if (!output.isFormatSupported(format)) {
-        fail(SoundFailure::FormatRefused);
-        return false;
-    }
-
-    auto sink = std::make_unique<QAudioSink>(output, format);
-    auto *source = new SoundSamplesDevice(std::move(plan), TrailingSilenceFrames, sink.get());
-    sink->setBufferSize(BufferFrames * SoundSamplesDevice::BytesPerFrame);
-    sink->start(source);
-    std::optional<SoundFailure> failure = soundFailureOf(sink->error());
-    if (!failure && sink->state() == QAudio::StoppedState)
-        failure = SoundFailure::DeviceWontOpen;
-    if (failure) {
-        discard(std::move(sink));
-        fail(*failure);
-        return false;
-    }
-    // The backend may report its state from a thread of its own: queued, it arrives here.
-    connect(sink.get(), &QAudioSink::stateChanged, this, &SoundPlayer::onSinkStateChanged,
-            Qt::QueuedConnection);
-
-    m_sink = std::move(sink);
-    m_source = source;
+    auto source = std::make_unique<SoundSamplesDevice>(std::move(plan), TrailingSilenceFrames);
+    m_source = source.get();
     m_endUSecs = m_source->planFrames() * 1'000'000 / SampleRate;
+    m_output = startSoundOutput(std::move(source), {SampleRate, 2, BufferFrames});
     m_sinceStart.start();
     m_lastTickMs = 0;
     m_progressMs = 0;
-    m_lastProcessedUSecs = -1;
+    m_lastHeardUSecs = -1;
+    m_started = false;
+    // What the output has to say comes at the first tick, never within this call: the window
+    // learns that it plays before it can learn that it has stopped.
     m_clock.start();
-    poll();
     return true;
 }
 
@@ -139,12 +84,11 @@ void SoundPlayer::stop()
 
 void SoundPlayer::poll()
 {
-    if (!m_sink)
+    if (!m_output)
         return;
-    const qint64 heard = m_sink->processedUSecs();
-    setGraph(m_source->plan().graphAt(double(heard) / 1e6));
-    if (heard >= m_endUSecs) {
-        stop();
+    const SoundOutput::Status status = m_output->status();
+    if (status.phase == SoundOutput::Phase::Failed) {
+        fail(status.failure.value_or(SoundFailure::ServerSilent));
         return;
     }
 
@@ -152,27 +96,33 @@ void SoundPlayer::poll()
     if (now - m_lastTickMs > LateTickMs)
         m_progressMs = now;
     m_lastTickMs = now;
-    if (heard != m_lastProcessedUSecs) {
-        m_lastProcessedUSecs = heard;
+    if (status.phase == SoundOutput::Phase::Starting) {
+        if (now - m_progressMs > StartMs)
+            fail(SoundFailure::ServerSilent);
+        return;
+    }
+    if (!m_started) {
+        m_started = true;
+        m_progressMs = now;
+    }
+
+    const qint64 heard = status.heardUSecs;
+    setGraph(m_source->plan().graphAt(double(heard) / 1e6));
+    if (heard >= m_endUSecs) {
+        stop();
+        return;
+    }
+    if (heard != m_lastHeardUSecs) {
+        m_lastHeardUSecs = heard;
         m_progressMs = now;
     } else if (now - m_progressMs > StallMs) {
         // Every sample has been handed over, the silence after them too: the sound is out,
         // whatever the server says of it.
-        if (m_source->atEnd())
+        if (status.allHandedOver)
             stop();
         else
             fail(SoundFailure::ServerSilent);
     }
-}
-
-void SoundPlayer::onSinkStateChanged()
-{
-    if (!m_sink)
-        return;
-    if (const std::optional<SoundFailure> failure = soundFailureOf(m_sink->error()))
-        fail(*failure);
-    else if (m_sink->state() == QAudio::StoppedState)
-        fail(SoundFailure::ServerSilent); // stopped by no one here
 }
 
 void SoundPlayer::setGraph(std::optional<int> graph)
@@ -187,8 +137,7 @@ void SoundPlayer::release()
 {
     m_clock.stop();
     m_source = nullptr;
-    if (m_sink)
-        discard(std::move(m_sink));
+    m_output.reset();
 }
 
 void SoundPlayer::fail(SoundFailure failure)

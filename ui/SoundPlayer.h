@@ -13,21 +13,21 @@
 #include <memory>
 #include <optional>
 
-class QAudioSink;
+class SoundOutput;
 class SoundSamplesDevice;
 enum class SoundFailure;
 
-// Plays the graphs of a sound plan through the desktop's default sound output (Qt Multimedia,
-// which speaks to PulseAudio or PipeWire), one chunk of samples at a time as the output asks
-// for them. It follows what has been heard by the server's own account, which allows for the
-// output's latency: the graph being heard changes, and the playback ends, when the sound is
-// heard, not when it is handed over.
+// Plays the graphs of a sound plan through the desktop's default sound output (SoundOutput,
+// which speaks to PulseAudio or PipeWire away from this thread), one chunk of samples at a
+// time as the server asks for them. It follows what has been heard by the server's own
+// account, which allows for the output's latency: the graph being heard changes, and the
+// playback ends, when the sound is heard, not when it is handed over.
 //
 // Where there is no sound, nothing plays and the player says why in Czech through failed();
-// the window decides how to show it. The program goes on either way. (Qt connects to the
-// server at the first play(): a server that takes the connection but never answers holds that
-// call until the client library gives up on it, and then the player says that it does not
-// answer.)
+// the window decides how to show it. The program goes on either way, and no call here waits
+// for the sound server: a server that does not take the stream within 1.5 s of play(), or
+// stops answering for 3 s while it plays, is given up with "zvukový server neodpovídá", and the
+// next play() tries afresh.
 class SoundPlayer : public QObject
 {
     Q_OBJECT
@@ -36,17 +36,18 @@ public:
     explicit SoundPlayer(QObject *parent = nullptr);
     ~SoundPlayer() override;
 
-    // Stops whatever plays, as stop() does, then plays the plan from its start. Returns whether
-    // it plays: a plan of no graphs plays nothing, and when the sound cannot be played the
-    // player emits failed() before it returns.
+    // Stops whatever plays, as stop() does, then plays the plan from its start, and returns at
+    // once. Returns whether it plays: a plan of no graphs plays nothing. Whether the server
+    // takes it is known only later: if not, finished() and failed() follow.
     bool play(plot::SoundPlan plan);
     // Silences the playback at once; playingGraph() and finished() follow within the call.
     // Nothing happens when nothing plays.
     void stop();
 
-    bool isPlaying() const { return m_sink != nullptr; }
+    bool isPlaying() const { return m_output != nullptr; }
     // The graph being heard, by its place in the plan's list of graphs; none in the half
-    // second between two graphs and when nothing plays.
+    // second between two graphs, while the server has yet to take the stream, and when
+    // nothing plays.
     std::optional<int> graph() const { return m_graph; }
 
 signals:
@@ -61,14 +62,13 @@ signals:
 
 private:
     void poll();
-    void onSinkStateChanged();
     void setGraph(std::optional<int> graph);
-    // Silences and lets go of the sink; isPlaying() is false afterwards.
+    // Silences and lets go of the output; isPlaying() is false afterwards.
     void release();
     void fail(SoundFailure failure);
 
-    std::unique_ptr<QAudioSink> m_sink;
-    SoundSamplesDevice *m_source = nullptr; // owned by m_sink
+    std::unique_ptr<SoundOutput> m_output;
+    const SoundSamplesDevice *m_source = nullptr; // owned by m_output; its plan is read here
     qint64 m_endUSecs = 0;
     std::optional<int> m_graph;
 
@@ -76,5 +76,6 @@ private:
     QElapsedTimer m_sinceStart;
     qint64 m_lastTickMs = 0;
     qint64 m_progressMs = 0;
-    qint64 m_lastProcessedUSecs = -1;
+    qint64 m_lastHeardUSecs = -1;
+    bool m_started = false; // the server has taken the stream
 };

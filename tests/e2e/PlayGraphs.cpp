@@ -11,6 +11,8 @@
 //   stop T        just before stop(), with --stop-after
 //   finished T
 //   failed TEXT
+//   held MS       at the end: the longest the main thread was held, by a timer that should
+//                 tick every 10 ms (the window's thread in the program, which must answer keys)
 // Usage: PlayGraphs [--stop-after SECONDS] WIDTH HEIGHT XMAX YMAX A...  (see PictureArguments.h)
 // Exits 0 when the playback finished, 1 when it failed, 2 on a bad command line, 3 when it
 // did not end in time.
@@ -20,8 +22,10 @@
 #include "ui/SoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -56,6 +60,18 @@ int main(int argc, char **argv)
     }
     const plot::SoundPlan plan(picture->graphs, picture->frame);
 
+    QElapsedTimer sinceTick;
+    qint64 heldMs = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout,
+                     [&] { heldMs = std::max(heldMs, sinceTick.restart()); });
+    const auto reportHeld = [&] {
+        std::printf("held %lld\n", std::max(heldMs, sinceTick.elapsed()));
+    };
+    ticks.start(10);
+    sinceTick.start();
+
     SoundPlayer player;
     int status = 0;
     QObject::connect(&player, &SoundPlayer::playingGraph, [](std::optional<int> graph) {
@@ -83,8 +99,12 @@ int main(int argc, char **argv)
                        });
 
     std::printf("play %.6f\n", monotonicSeconds());
-    if (!player.play(plan))
+    if (!player.play(plan)) {
+        reportHeld();
         return status == 0 ? 1 : status;
+    }
     std::printf("started %.6f\n", monotonicSeconds());
-    return application.exec();
+    const int exitStatus = application.exec();
+    reportHeld();
+    return exitStatus;
 }

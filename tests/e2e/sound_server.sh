@@ -11,13 +11,18 @@
 # it through PULSE_SERVER, which start_sound_server exports (with a client configuration that
 # never starts a server of its own). Every step has a deadline.
 #
-#   start_sound_server FOLDER        the server; its log is FOLDER/pulseaudio.log
+#   start_sound_server FOLDER        the server; its log is FOLDER/pulseaudio.log (FOLDER is
+#                                    made afresh, and may be the last server's, socket and all)
 #   start_recording PREFIX           PREFIX.raw (s16le, 2 channels, 48 kHz) and PREFIX.timing
 #                                    (sound_recorder.py); returns once the first chunk is in
 #   stop_recording                   ends the recording, its files complete
 #   sound_server_pid                 the server's process, for a test that freezes or kills it
 #   stop_sound_server                ends both; called on exit as well
 #   analyse_recording PREFIX PLAN EVENTS   sound_analysis.py with the Python that has numpy
+#
+# Run rather than sourced, `sound_server.sh serve FOLDER` becomes a server on the socket of
+# FOLDER, which start_sound_server has set up: a test program starts a server of its own there
+# (tests/ui/SoundServerTesting.h), as one that comes late or back after a crash.
 #
 # A sourcing script may bring its own `fail` and `log` (xserver.sh has them); these are used
 # only where it has none. Source this after any script that sets an exit trap (xserver.sh does):
@@ -57,6 +62,20 @@ sound_wait_until() {
 
 sound_server_answers() { timeout 5 pactl info >/dev/null 2>&1; }
 
+# The server in the foreground, as the process that calls it; its log goes on in the folder's.
+serve_sound_server() {
+  local folder=$1
+  # --disallow-exit: no client may end it; no realtime scheduling, which would ask D-Bus.
+  exec env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
+    XDG_RUNTIME_DIR="$folder/runtime" HOME="$folder/home" \
+    DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent \
+    pulseaudio --daemonize=no --system=no -n --use-pid-file=no --exit-idle-time=-1 \
+    --disallow-exit --realtime=no --high-priority=no --log-target=stderr \
+    --load="module-null-sink sink_name=krivkomer format=s16le rate=48000 channels=2" \
+    --load="module-native-protocol-unix socket=$folder/runtime/native auth-anonymous=1" \
+    >>"$folder/pulseaudio.log" 2>&1
+}
+
 start_sound_server() {
   local tool
   for tool in pulseaudio pactl parec "$sound_python"; do
@@ -68,15 +87,7 @@ start_sound_server() {
   chmod 700 "$sound_folder/runtime" # as PulseAudio wants its runtime folder
   local socket=$sound_folder/runtime/native
   printf 'autospawn = no\n' >"$sound_folder/client.conf"
-  # --disallow-exit: no client may end it; no realtime scheduling, which would ask D-Bus.
-  env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
-    XDG_RUNTIME_DIR="$sound_folder/runtime" HOME="$sound_folder/home" \
-    DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent \
-    pulseaudio --daemonize=no --system=no -n --use-pid-file=no --exit-idle-time=-1 \
-    --disallow-exit --realtime=no --high-priority=no --log-target=stderr \
-    --load="module-null-sink sink_name=krivkomer format=s16le rate=48000 channels=2" \
-    --load="module-native-protocol-unix socket=$socket auth-anonymous=1" \
-    >"$sound_folder/pulseaudio.log" 2>&1 &
+  (serve_sound_server "$sound_folder") &
   sound_pid=$!
   disown "$sound_pid" # a test may kill it: no word from the shell about that
   export PULSE_SERVER=unix:$socket PULSE_CLIENTCONFIG=$sound_folder/client.conf
@@ -129,6 +140,11 @@ analyse_recording() {
     fail "numpy is missing (scripts/install-deps.sh installs python3-numpy)"
   "$sound_python" "$sound_tools/sound_analysis.py" "$@"
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  [ "$#" -eq 2 ] && [ "$1" = serve ] || fail "usage: $0 serve FOLDER"
+  serve_sound_server "$2"
+fi
 
 # On exit, before whatever the sourcing script has set up for it. (A function, so that `set`
 # leaves the script's own arguments alone.)

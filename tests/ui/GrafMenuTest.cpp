@@ -5,6 +5,7 @@
 #include "WindowTesting.h"
 
 #include "ui/PictureFileDialog.h"
+#include "ui/SoundPlayer.h"
 #include "ui/ValueTableWindow.h"
 
 #include <QAbstractItemModel>
@@ -326,11 +327,19 @@ void GrafMenuTest::noSoundIsSaidAndHarmsNothing()
 {
     draw(StartUp);
     const QImage before = picture().image();
-    BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
     QTest::keyClick(&form(), Qt::Key_H, Qt::ControlModifier);
-    QVERIFY(watcher.seen.opened);
-    QVERIFY2(watcher.seen.text.startsWith(QStringLiteral("Zvuk nelze přehrát: ")),
-             qPrintable(watcher.seen.text));
+    // The player hears of it later, from its own thread; the playback it started ends just
+    // before the box opens.
+    auto *player = form().findChild<SoundPlayer *>();
+    QVERIFY(player);
+    std::unique_ptr<BoxWatcher> watcher;
+    const QMetaObject::Connection boxComing = connect(player, &SoundPlayer::finished, this, [&] {
+        watcher = std::make_unique<BoxWatcher>(&form(), pressKey(Qt::Key_Return));
+    });
+    const auto forget = qScopeGuard([&] { disconnect(boxComing); });
+    QTRY_VERIFY(watcher && watcher->seen.opened);
+    QVERIFY2(watcher->seen.text.startsWith(QStringLiteral("Zvuk nelze přehrát: ")),
+             qPrintable(watcher->seen.text));
     QCOMPARE(picture().image(), before);
     QCOMPARE(fieldTexts(form()), StartUp);
 }

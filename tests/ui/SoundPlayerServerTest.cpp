@@ -65,7 +65,7 @@ void SoundPlayerServerTest::playsEveryGraphToItsEnd()
     clock.start();
     QVERIFY(player.play(plot::SoundPlan(StartUpGraphs, StartUpFrame)));
     QVERIFY(player.isPlaying());
-    QCOMPARE(player.graph(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(player.graph(), 0, Deadline); // once the server has the stream
     QVERIFY(finished.wait(Deadline));
     QVERIFY2(clock.elapsed() >= 5500, qPrintable(QString::number(clock.elapsed())));
 
@@ -126,7 +126,7 @@ void SoundPlayerServerTest::playAgainWhilePlaying()
     QVERIFY(player.play(plot::SoundPlan::ofOneGraph(StartUpGraphs, StartUpFrame, 1)));
     QCOMPARE(finished.count(), 1);
     QVERIFY(player.isPlaying());
-    QCOMPARE(player.graph(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(player.graph(), 1, Deadline);
 
     QVERIFY(finished.wait(Deadline));
     QCOMPARE(finished.count(), 2);

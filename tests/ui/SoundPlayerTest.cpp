@@ -3,11 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/SoundPlayer.h"
+#include "ui/PulseSoundOutput.h"
 #include "ui/SoundFailure.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <pulse/def.h>
 
 #include <vector>
 
@@ -23,8 +26,8 @@ private slots:
     void noSoundServer();
     void nothingToPlay();
     void stopWhilePlayingNothing();
-    void failureOfASink_data();
-    void failureOfASink();
+    void failureOfAPulseError_data();
+    void failureOfAPulseError();
     void failuresFoundBeforePlaying_data();
     void failuresFoundBeforePlaying();
 
@@ -51,6 +54,8 @@ void SoundPlayerTest::initTestCase()
     qputenv("PULSE_SERVER", "unix:" + runtime.filePath("no-server").toLocal8Bit());
 }
 
+// The player learns that there is no server from its output's thread, after play() has
+// returned: the playback it started ends, and the reason follows.
 void SoundPlayerTest::noSoundServer()
 {
     SoundPlayer player;
@@ -60,18 +65,20 @@ void SoundPlayerTest::noSoundServer()
 
     // Twice: the first try leaves nothing behind.
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        QVERIFY(!player.play(startUpPlan()));
+        QVERIFY(player.play(startUpPlan()));
+        QVERIFY(player.isPlaying());
+        QVERIFY(failed.wait(2000));
         QVERIFY(!player.isPlaying());
         QCOMPARE(player.graph(), std::nullopt);
         QCOMPARE(failed.count(), attempt);
         QCOMPARE(failed.last().at(0).toString(),
                  QStringLiteral("Zvuk nelze přehrát: žádné zvukové zařízení"));
+        QCOMPARE(finished.count(), attempt);
     }
-    // Nothing started, so nothing ended, and no graph was ever heard.
-    QCOMPARE(finished.count(), 0);
+    // No graph was ever heard.
     QCOMPARE(graphs.count(), 0);
     player.stop();
-    QCOMPARE(finished.count(), 0);
+    QCOMPARE(finished.count(), 2);
 }
 
 void SoundPlayerTest::nothingToPlay()
@@ -97,31 +104,42 @@ void SoundPlayerTest::stopWhilePlayingNothing()
     QCOMPARE(graphs.count(), 0);
 }
 
-void SoundPlayerTest::failureOfASink_data()
+void SoundPlayerTest::failureOfAPulseError_data()
 {
-    QTest::addColumn<QAudio::Error>("error");
-    QTest::addColumn<QString>("text"); // empty: the playback goes on
+    QTest::addColumn<int>("error");
+    QTest::addColumn<SoundOutput::Phase>("phase");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("no error") << QAudio::NoError << QString();
-    QTest::newRow("a chunk came late: the sink catches up") << QAudio::UnderrunError << QString();
-    QTest::newRow("the output refused the stream")
-        << QAudio::OpenError
+    const SoundOutput::Phase starting = SoundOutput::Phase::Starting;
+    const SoundOutput::Phase playing = SoundOutput::Phase::Playing;
+    const QString noDevice = QStringLiteral("Zvuk nelze přehrát: žádné zvukové zařízení");
+    const QString silent = QStringLiteral("Zvuk nelze přehrát: zvukový server neodpovídá");
+    QTest::newRow("no server on the socket")
+        << int(PA_ERR_CONNECTIONREFUSED) << starting << noDevice;
+    QTest::newRow("a server address that makes no sense")
+        << int(PA_ERR_INVALIDSERVER) << starting << noDevice;
+    QTest::newRow("a server without an output") << int(PA_ERR_NOENTITY) << starting << noDevice;
+    QTest::newRow("the output takes no such samples")
+        << int(PA_ERR_NOTSUPPORTED) << starting
+        << QStringLiteral(
+               "Zvuk nelze přehrát: zvukové zařízení nepodporuje 16bitový stereofonní zvuk 48 kHz");
+    QTest::newRow("refused to us")
+        << int(PA_ERR_ACCESS) << starting
         << QStringLiteral("Zvuk nelze přehrát: zvukové zařízení nelze otevřít");
-    QTest::newRow("the samples did not get through")
-        << QAudio::IOError
+    QTest::newRow("no answer in time") << int(PA_ERR_TIMEOUT) << starting << silent;
+    QTest::newRow("the server went away") << int(PA_ERR_CONNECTIONTERMINATED) << playing << silent;
+    QTest::newRow("the stream was killed at the server") << int(PA_ERR_KILLED) << playing << silent;
+    QTest::newRow("anything else while it plays")
+        << int(PA_ERR_INTERNAL) << playing
         << QStringLiteral("Zvuk nelze přehrát: chyba při přenosu zvuku do zařízení");
-    QTest::newRow("no connection to the server, or lost")
-        << QAudio::FatalError << QStringLiteral("Zvuk nelze přehrát: zvukový server neodpovídá");
 }
 
-void SoundPlayerTest::failureOfASink()
+void SoundPlayerTest::failureOfAPulseError()
 {
-    QFETCH(QAudio::Error, error);
+    QFETCH(int, error);
+    QFETCH(SoundOutput::Phase, phase);
     QFETCH(QString, text);
-    const std::optional<SoundFailure> failure = soundFailureOf(error);
-    QCOMPARE(failure.has_value(), !text.isEmpty());
-    if (failure)
-        QCOMPARE(soundFailureText(*failure), text);
+    QCOMPARE(soundFailureText(soundFailureOfPulseError(error, phase)), text);
 }
 
 void SoundPlayerTest::failuresFoundBeforePlaying_data()
