@@ -10,10 +10,9 @@
 #include <cstdlib>
 
 namespace plot {
-namespace {
 
-// The digits of a scaled value; rounding may carry into the exponent (9.9999997 to 6 digits
-// is 1.00000e+01), which exponent10 then only shifts.
+// Rounding may carry into the exponent (9.9999997 to 6 digits is 1.00000e+01), which
+// exponent10 then only shifts.
 DecimalDigits scaledDigits(ScaledValue value, int significantDigits)
 {
     DecimalDigits d = decimalDigits(value.significand, significantDigits);
@@ -22,21 +21,17 @@ DecimalDigits scaledDigits(ScaledValue value, int significantDigits)
     return d;
 }
 
-struct Notation
-{
-    std::string_view minus;
-    std::string_view timesTenTo; // what stands between the mantissa and the exponent
-    std::string_view exponentPlus;
-    std::int64_t plainBelow; // plain decimals for exponents -4 to plainBelow - 1
-};
+namespace {
 
 // U+2212 MINUS SIGN and U+00B7 MIDDLE DOT: on the screen a minus as wide as a plus, and the
 // multiplication dot of Czech typography.
 constexpr Notation Shown{"\u2212", "\u00b710^", "", 6};
 // A spreadsheet takes neither sign above, but reads a comma and an E in a Czech locale.
 constexpr Notation Copied{"-", "E", "+", 21};
-// A speech synthesizer says "minus" for the ASCII sign, as in a typed text.
-constexpr Notation Spoken{"-", "\u00b710^", "", 15};
+// The ASCII sign, as in a typed text.
+constexpr Notation Typed{"-", "\u00b710^", "", 15};
+
+} // namespace
 
 std::string czechText(const DecimalDigits &d, const Notation &notation)
 {
@@ -73,8 +68,6 @@ std::string czechText(const DecimalDigits &d, const Notation &notation)
     return text;
 }
 
-} // namespace
-
 std::string shownValue(ScaledValue value)
 {
     return czechText(scaledDigits(value, 6), Shown);
@@ -93,14 +86,14 @@ std::string copiedNumber(ScaledValue value)
     return czechText(scaledDigits(value, digits), Copied);
 }
 
-std::string spokenNumber(std::string_view typed, long double value)
+std::string typedNumber(std::string_view typed, long double value)
 {
     const auto start = std::min(typed.find_first_not_of(' '), typed.size());
     typed.remove_prefix(start);
     if (typed.size() > MaxSpokenTypedLength)
-        return czechText(decimalDigits(value, 15), Spoken);
+        return czechText(decimalDigits(value, 15), Typed);
     std::string text(typed);
-    // A Czech voice reads "1.5" as "1 5"; with a comma it says one and a half.
+    // Czech notation, as in the table's cells.
     std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }

@@ -4,6 +4,8 @@
 
 #include "TableCell.h"
 
+#include "SpokenNumbers.h"
+
 namespace plot {
 namespace {
 
@@ -18,6 +20,22 @@ std::string textWithoutNumber(TableCell::Kind kind)
 std::string TableCell::shownText() const
 {
     return kind == Kind::Number ? shownValue(value) : textWithoutNumber(kind);
+}
+
+std::string TableCell::spokenText() const
+{
+    switch (kind) {
+    case Kind::Empty:
+        return "mimo rozsah grafu";
+    case Kind::NoValue:
+        return "bez hodnoty";
+    case Kind::Number:
+        break;
+    }
+    std::string text = spokenValue(value);
+    if (!insideYRange)
+        text += ", mimo obrázek";
+    return text;
 }
 
 std::string TableCell::copiedText() const

@@ -145,7 +145,7 @@ void ValueTableModel::setPlayingColumn(std::optional<int> column)
 
 QString ValueTableModel::baseText(int column) const
 {
-    return QStringLiteral("a = ") + utf8(m_record.graphs().at(std::size_t(column)).spokenA);
+    return QStringLiteral("a = ") + utf8(m_record.graphs().at(std::size_t(column)).shownA);
 }
 
 QString ValueTableModel::graphName(int column) const

@@ -16,7 +16,7 @@ using plot::ScaledValue;
 
 namespace {
 
-// The minus signs below are U+2212 in shown texts and ASCII in copied and spoken ones.
+// The minus signs below are U+2212 in shown texts and ASCII in copied and typed ones.
 TEST(CzechNumbers, signsAreTheTypographicOnes)
 {
     EXPECT_EQ(plot::shownValue({-1.5L}), "\u22121,5");
@@ -122,16 +122,16 @@ TEST(CzechNumbers, copiedNumberReadsBackToTheSameValue)
     }
 }
 
-struct Spoken
+struct Typed
 {
     const char *name;
     std::string typed;
     const char *expected;
 };
 
-TEST(CzechNumbers, spokenNumberIsTheTypedTextWhileShort)
+TEST(CzechNumbers, typedNumberIsTheTypedTextWhileShort)
 {
-    const Spoken cases[] = {
+    const Typed cases[] = {
         {"point read as a comma", "1.5", "1,5"},
         {"sign kept", "-3", "-3"},
         {"leading spaces dropped", "   0.25", "0,25"},
@@ -147,10 +147,10 @@ TEST(CzechNumbers, spokenNumberIsTheTypedTextWhileShort)
         {"100,000 zeros", "-1." + std::string(99'997, '0'), "-1"},
         {"100,000 spaces first", std::string(99'997, ' ') + "1.5", "1,5"},
     };
-    for (const Spoken &c : cases) {
+    for (const Typed &c : cases) {
         const auto value = plot::parseNumber(c.typed);
         ASSERT_TRUE(value) << c.name;
-        EXPECT_EQ(plot::spokenNumber(c.typed, *value), c.expected) << c.name;
+        EXPECT_EQ(plot::typedNumber(c.typed, *value), c.expected) << c.name;
     }
 }
 
