@@ -13,21 +13,15 @@
 namespace plot {
 namespace {
 
-struct Notation
-{
-    std::string_view minus;
-    std::string_view timesTenTo; // what stands between the mantissa and the exponent
-    std::string_view exponentPlus;
-    std::int64_t plainBelow; // plain decimals for exponents -4 to plainBelow - 1
-};
-
 // U+2212 MINUS SIGN and U+00B7 MIDDLE DOT: on the screen a minus as wide as a plus, and the
 // multiplication dot of Czech typography.
 constexpr Notation Shown{"\u2212", "\u00b710^", "", 6};
 // A spreadsheet takes neither sign above, but reads a comma and an E in a Czech locale.
 constexpr Notation Copied{"-", "E", "+", 21};
-// A speech synthesizer says "minus" for the ASCII sign, as in a typed text.
-constexpr Notation Spoken{"-", "\u00b710^", "", 15};
+// The ASCII sign, as in a typed text.
+constexpr Notation Typed{"-", "\u00b710^", "", 15};
+
+} // namespace
 
 std::string czechText(const DecimalDigits &d, const Notation &notation)
 {
@@ -63,6 +57,8 @@ std::string czechText(const DecimalDigits &d, const Notation &notation)
     text += std::to_string(std::abs(d.exponent));
     return text;
 }
+
+namespace {
 
 // A double's leading digits, truncated: 40 of them, rounded, hold the first 30 exactly.
 DecimalDigits boundDigits(double bound)
@@ -110,14 +106,14 @@ std::string copiedX(long double x)
     return copiedNumber(decimalDigits(x));
 }
 
-std::string spokenNumber(std::string_view typed, long double value)
+std::string typedNumber(std::string_view typed, long double value)
 {
     const auto start = std::min(typed.find_first_not_of(' '), typed.size());
     typed.remove_prefix(start);
     if (typed.size() > MaxSpokenTypedLength)
-        return czechText(decimalDigits(value, 15), Spoken);
+        return czechText(decimalDigits(value, 15), Typed);
     std::string text(typed);
-    // A Czech voice reads "1.5" as "1 5"; with a comma it says one and a half.
+    // Czech notation, as in the table's cells.
     std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }

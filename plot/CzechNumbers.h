@@ -18,11 +18,25 @@ namespace plot {
 inline constexpr int ShownDigits = 6;
 inline constexpr int CopiedDigits = 21;
 
+// How a text lays out a number's digits: the signs and the power of ten in its own symbols or
+// words, the decimal comma and the digits in Czech notation.
+struct Notation
+{
+    std::string_view minus;
+    std::string_view timesTenTo; // what stands between the mantissa and the exponent
+    std::string_view exponentPlus;
+    std::int64_t plainBelow; // plain decimals for exponents -4 to plainBelow - 1
+};
+
+// The digits in the notation: "1,5", "0,0001", "123"; beyond the plain range the mantissa, the
+// power and its exponent, "1,5" + timesTenTo + "45".
+std::string czechText(const DecimalDigits &digits, const Notation &notation);
+
 // The texts below are UTF-8 in Czech notation: a decimal comma, no grouping of digits. Plain
 // decimals from 10^-4 up to the bound each names, powers of ten beyond, as printf's %g lays
 // them out. Each takes digits already rounded, as many as it is to show.
 
-// As shown on the screen and read to a screen reader, plain below 10^6: "1,5", "0,296296",
+// As shown on the screen (spokenValue says it), plain below 10^6: "1,5", "0,296296",
 // "8", "0,0001"; beyond, "1,23457·10^45", "1·10^−7" (U+00B7, and U+2212 for every minus
 // sign).
 std::string shownValue(const DecimalDigits &value);
@@ -43,15 +57,15 @@ std::string copiedNumber(const DecimalDigits &value);
 // copiedNumber lays it out.
 std::string copiedX(long double x);
 
-// A number named for listening: the text as typed while it is short (at most
-// MaxSpokenTypedLength characters once its leading spaces are dropped), its point read as a
-// comma ("1.5" is "1,5", "-3" stays "-3"); a longer text by the value it stands for, to 15
-// significant digits ("1,23456789012346", "1·10^-24"), with the ASCII "-" that a typed text
-// keeps.
-std::string spokenNumber(std::string_view typed, long double value);
+// A typed number as the value table's column header names it: the text as typed while it is
+// short (at most MaxSpokenTypedLength characters once its leading spaces are dropped), its
+// point as a comma ("1.5" is "1,5", "-3" stays "-3"); a longer text by the value it stands
+// for, to 15 significant digits ("1,23456789012346", "1·10^-24"), with the ASCII "-" that a
+// typed text keeps. spokenNumber (SpokenNumbers.h) names it for listening.
+std::string typedNumber(std::string_view typed, long double value);
 
 // Room for every number typed by hand at full precision (17 digits, sign, point, a short
-// exponent) while staying quick to listen to.
+// exponent) while staying quick to read and to listen to.
 inline constexpr std::size_t MaxSpokenTypedLength = 20;
 
 } // namespace plot

@@ -7,6 +7,7 @@
 #include "CzechNumbers.h"
 #include "EntryField.h"
 #include "Rendering.h"
+#include "SpokenNumbers.h"
 
 #include <algorithm>
 #include <compare>
@@ -186,7 +187,8 @@ void PictureRecord::addGraph(const GraphParams &params, std::int32_t colourIndex
         limits->labels[i] = text.substr(0, std::size_t(std::max(labelReach, 0)));
         limits->spoken[i] = spokenNumber(text, values[i]);
     }
-    DrawnGraph graph{params, colourIndex, spokenNumber(texts[0], params.a), std::move(limits)};
+    DrawnGraph graph{params, colourIndex, typedNumber(texts[0], params.a),
+                     spokenNumber(texts[0], params.a), std::move(limits)};
     if (!m_graphs.empty() && *m_graphs.back().limits == *graph.limits)
         graph.limits = m_graphs.back().limits;
     m_graphs.push_back(std::move(graph));

@@ -23,7 +23,7 @@ struct DrawnLimits
 {
     // Xmin, Xmax, Ymin, Ymax as typed, each cut to the characters that can reach the picture.
     std::array<std::string, 4> labels;
-    // Each limit as spokenNumber names it.
+    // Each limit for listening, as spokenNumber names it.
     std::array<std::string, 4> spoken;
     friend bool operator==(const DrawnLimits &, const DrawnLimits &) = default;
 };
@@ -34,7 +34,9 @@ struct DrawnGraph
     GraphParams params;
     // The GraphCount that picked its colour.
     std::int32_t colourIndex = 0;
-    // The base as spokenNumber names it.
+    // The base as typedNumber shows it, in the value table's header.
+    std::string shownA;
+    // The base for listening, as spokenNumber names it.
     std::string spokenA;
     // Shared with the graph before it when both were drawn to the same limits.
     std::shared_ptr<const DrawnLimits> limits;

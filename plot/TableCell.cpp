@@ -4,6 +4,8 @@
 
 #include "TableCell.h"
 
+#include "SpokenNumbers.h"
+
 namespace plot {
 namespace {
 
@@ -20,6 +22,22 @@ std::string textWithoutNumber(TableCell::Kind kind)
 std::string TableCell::shownText() const
 {
     return kind == Kind::Number ? shownValue(value->digits(ShownDigits)) : textWithoutNumber(kind);
+}
+
+std::string TableCell::spokenText() const
+{
+    switch (kind) {
+    case Kind::Empty:
+        return "mimo rozsah grafu";
+    case Kind::NoValue:
+        return "bez hodnoty";
+    case Kind::Number:
+        break;
+    }
+    std::string text = spokenValue(value->digits(ShownDigits));
+    if (!insideYRange)
+        text += ", mimo obrázek";
+    return text;
 }
 
 std::string TableCell::copiedText() const

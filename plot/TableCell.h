@@ -29,8 +29,12 @@ struct TableCell
     // window greys the others and tells a screen reader that they lie off the picture.
     bool insideYRange = false;
 
-    // What the cell shows, and a screen reader reads: nothing, "–" (U+2013), or shownValue.
+    // What the cell shows: nothing, "–" (U+2013), or shownValue.
     std::string shownText() const;
+    // What a screen reader says of it, after its row and column: "mimo rozsah grafu" for an
+    // empty cell, "bez hodnoty" for no value, spokenValue for a Number, followed by
+    // ", mimo obrázek" where the picture cannot show it.
+    std::string spokenText() const;
     // What the clipboard gets: nothing for an empty cell, so that a spreadsheet leaves the
     // cell empty too; "–" for no value, which a spreadsheet keeps as text rather than read as
     // zero; copiedNumber for a Number, a text where a spreadsheet could not hold it.

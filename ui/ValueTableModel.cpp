@@ -145,7 +145,7 @@ QIcon ValueTableModel::swatch(plot::Rgb rgb) const
 
 QString ValueTableModel::baseText(int column) const
 {
-    return QStringLiteral("a = ") + utf8(m_record.graphs().at(std::size_t(column)).spokenA);
+    return QStringLiteral("a = ") + utf8(m_record.graphs().at(std::size_t(column)).shownA);
 }
 
 QString ValueTableModel::graphName(int column) const

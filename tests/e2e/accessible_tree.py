@@ -33,7 +33,7 @@ from accessibility_bus import announce_screen_reader, children, find  # noqa: E4
 STEP_TIMEOUT = 20  # seconds any one step may take before the test gives up
 
 EMPTY = "Obrázek je prázdný."
-AXES = "Osa x od -3 do 3, osa y od -10 do 10."
+AXES = "Osa x od minus 3 do 3, osa y od minus 10 do 10."
 FIRST = AXES + " Graf 1: a = 1,5, černá."
 SECOND = FIRST + " Graf 2: a = 2, červená."
 THIRD = SECOND + " Graf 3: a = 2, zelená."

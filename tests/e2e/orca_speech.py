@@ -67,7 +67,7 @@ class Row:
 
 
 UNSELECTED = "Výběr textu byl zrušen."  # Orca on leaving a field whose text was selected
-FIRST_GRAPH = "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1,5, černá."
+FIRST_GRAPH = "Osa x od minus 3 do 3, osa y od minus 10 do 10. Graf 1: a = 1,5, černá."
 
 
 def tab(to, hear, never=(), key="Tab"):

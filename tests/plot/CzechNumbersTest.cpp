@@ -23,7 +23,7 @@ DecimalDigits d(const char *digits, std::int64_t exponent, bool negative = false
     return {negative, digits, exponent};
 }
 
-// The minus signs below are U+2212 in shown texts and ASCII in copied and spoken ones.
+// The minus signs below are U+2212 in shown texts and ASCII in copied and typed ones.
 TEST(CzechNumbers, signsAreTheTypographicOnes)
 {
     EXPECT_EQ(plot::shownValue(d("15", 0, true)), "\u22121,5");
@@ -144,16 +144,16 @@ TEST(CzechNumbers, copiedXReadsBackToTheSameValue)
     EXPECT_EQ(plot::copiedX(1e-4000L), "1\u00b710^\u22124000");
 }
 
-struct Spoken
+struct Typed
 {
     const char *name;
     std::string typed;
     const char *expected;
 };
 
-TEST(CzechNumbers, spokenNumberIsTheTypedTextWhileShort)
+TEST(CzechNumbers, typedNumberIsTheTypedTextWhileShort)
 {
-    const Spoken cases[] = {
+    const Typed cases[] = {
         {"point read as a comma", "1.5", "1,5"},
         {"sign kept", "-3", "-3"},
         {"leading spaces dropped", "   0.25", "0,25"},
@@ -169,10 +169,10 @@ TEST(CzechNumbers, spokenNumberIsTheTypedTextWhileShort)
         {"100,000 zeros", "-1." + std::string(99'997, '0'), "-1"},
         {"100,000 spaces first", std::string(99'997, ' ') + "1.5", "1,5"},
     };
-    for (const Spoken &c : cases) {
+    for (const Typed &c : cases) {
         const auto value = plot::parseNumber(c.typed);
         ASSERT_TRUE(value) << c.name;
-        EXPECT_EQ(plot::spokenNumber(c.typed, *value), c.expected) << c.name;
+        EXPECT_EQ(plot::typedNumber(c.typed, *value), c.expected) << c.name;
     }
 }
 

@@ -174,7 +174,8 @@ TEST(PictureRecord, keepsOnlyWhatCanReachThePictureOnce)
     EXPECT_EQ(graphs[0].limits->labels[0].size(), 650u);
     EXPECT_EQ(graphs[0].limits->labels[2], "-10");
     EXPECT_EQ(graphs[0].limits, graphs[2].limits);
-    EXPECT_EQ(graphs[0].limits->spoken, (std::array<std::string, 4>{"-3", "3", "-10", "10"}));
+    EXPECT_EQ(graphs[0].limits->spoken,
+              (std::array<std::string, 4>{"minus 3", "3", "minus 10", "10"}));
 
     window.draw("2", "-1", "1", "-10", "10");
     EXPECT_NE(window.record.graphs()[3].limits, graphs[2].limits);
@@ -193,17 +194,52 @@ TEST(PictureRecord, eraseKeepsOnlyThatSomethingWasDrawn)
     EXPECT_TRUE(window.record.drawnBefore());
 }
 
-TEST(PictureDescription, tellsTheGraphsWithDecimalCommas)
+TEST(PictureDescription, tellsTheGraphsInWordsWithDecimalCommas)
 {
     Window window;
     EXPECT_EQ(plot::describePicture(window.record), "Obrázek je prázdný.");
     window.draw("1.5", "-3", "3", "-10", "10");
     window.draw(" 0.25", "-2.5", "2.5", "-1e1", "10");
     EXPECT_EQ(plot::describePicture(window.record),
-              "Osa x od -2,5 do 2,5, osa y od -1e1 do 10. Graf 1: a = 1,5, černá (osa x od -3 do "
-              "3, osa y od -10 do 10). Graf 2: a = 0,25, červená.");
+              "Osa x od minus 2,5 do 2,5, osa y od minus 1 krát 10 na 1 do 10. Graf 1: a = 1,5, "
+              "černá (osa x od minus 3 do 3, osa y od minus 10 do 10). Graf 2: a = 0,25, "
+              "červená.");
     window.erase();
     EXPECT_EQ(plot::describePicture(window.record), "Obrázek je prázdný.");
+}
+
+// The base keeps two names: in the value table's header as typed, point for comma; for
+// listening in words, which the description and the announcement use.
+TEST(PictureRecord, namesTheBaseForTheHeaderAndForListening)
+{
+    struct Case
+    {
+        const char *what;
+        std::string typed;
+        const char *shown;
+        std::string spoken;
+    };
+    const Case cases[] = {
+        {"a power of ten", "1e-4000", "1e-4000", "1 krát 10 na minus 4000"},
+        {"a plus and a leading zero", "+02.50", "+02,50", "plus 02,50"},
+        {"a text too long to hear", "0.0000000000000000000000015", "1,5\u00b710^-24",
+         "1,5 krát 10 na minus 24"},
+    };
+    for (const Case &c : cases) {
+        Window window;
+        window.draw(c.typed, "-3", "3", "-1e300", "1e300");
+        ASSERT_EQ(window.record.graphs().size(), 1u) << c.what;
+        EXPECT_EQ(window.record.graphs()[0].shownA, c.shown) << c.what;
+        EXPECT_EQ(window.record.graphs()[0].spokenA, c.spoken) << c.what;
+        EXPECT_EQ(plot::describeLatestGraph(window.record),
+                  "Nakreslen graf 1: a = " + c.spoken + ", černá.")
+            << c.what;
+        EXPECT_EQ(plot::describePicture(window.record),
+                  "Osa x od minus 3 do 3, osa y od minus 1 krát 10 na 300 do 1 krát 10 na 300. "
+                  "Graf 1: a = " +
+                      c.spoken + ", černá.")
+            << c.what;
+    }
 }
 
 // Each draw is told as it is done by its graph alone, numbered from the last erase, in the

@@ -34,7 +34,8 @@ QStringList spokenTexts(QMessageBox &box)
 }
 
 const QString Empty = "Obrázek je prázdný.";
-const QString FirstGraph = "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1,5, černá.";
+const QString FirstGraph =
+    "Osa x od minus 3 do 3, osa y od minus 10 do 10. Graf 1: a = 1,5, černá.";
 
 } // namespace
 
@@ -223,7 +224,7 @@ void AccessibilityTest::pictureDescription_data()
     QTest::newRow("first draw") << QStringList{"Button1"} << 0 << FirstGraph;
     QTest::newRow("second draw after Nové zadání, in the next colour")
         << QStringList{"Button1", "Button2", "Edit1=2", "Button1"} << 0
-        << "Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 1,5, černá. "
+        << "Osa x od minus 3 do 3, osa y od minus 10 do 10. Graf 1: a = 1,5, černá. "
            "Graf 2: a = 2, červená.";
     QTest::newRow("a rejected draw changes nothing")
         << QStringList{"Button1", "Edit1=1,5", "Button1"} << 1 << FirstGraph;
@@ -235,18 +236,19 @@ void AccessibilityTest::pictureDescription_data()
     QTest::newRow("after Mazání, a new list in the colours that follow")
         << QStringList{"Button1", "Button4",  "Edit1=3", "Edit4=-2",
                        "Edit5=2", "Edit6=-5", "Edit7=5", "Button1"}
-        << 0 << "Osa x od -2 do 2, osa y od -5 do 5. Graf 1: a = 3, červená.";
+        << 0 << "Osa x od minus 2 do 2, osa y od minus 5 do 5. Graf 1: a = 3, červená.";
     QTest::newRow("the texts as typed")
         << QStringList{"Edit1= 0.50", "Edit4=-3.0", "Edit6=-1e1", "Button1"} << 0
-        << "Osa x od -3,0 do 3, osa y od -1e1 do 10. Graf 1: a = 0,50, černá.";
+        << "Osa x od minus 3,0 do 3, osa y od minus 1 krát 10 na 1 do 10. Graf 1: a = 0,50, "
+           "černá.";
     // Typed anew without Mazání, the limits label the picture afresh; the earlier graph keeps
     // the scale it was drawn to.
     QTest::newRow("other limits without Mazání")
         << QStringList{"Button1",  "Edit1=2", "Edit4=-2", "Edit5=2",
                        "Edit6=-5", "Edit7=5", "Button1"}
         << 0
-        << "Osa x od -2 do 2, osa y od -5 do 5. Graf 1: a = 1,5, černá (osa x od -3 do 3, "
-           "osa y od -10 do 10). Graf 2: a = 2, červená.";
+        << "Osa x od minus 2 do 2, osa y od minus 5 do 5. Graf 1: a = 1,5, černá (osa x od "
+           "minus 3 do 3, osa y od minus 10 do 10). Graf 2: a = 2, červená.";
     QTest::newRow("the tenth graph and on in black")
         << QStringList{"Button1", "Button1", "Button1", "Button1", "Button1",
                        "Button1", "Button1", "Button1", "Button1", "Button1"}

@@ -114,7 +114,7 @@ void WaylandSmokeTest::drawNewInputAndErase()
     QCOMPARE(shown.pixel(432, 155), Red);   // 3^x at x = 1
     QCOMPARE(shown.pixel(432, 177), Black); // the first curve is still there
     QCOMPARE(QAccessible::queryAccessibleInterface(&picture())->text(QAccessible::Description),
-             QStringLiteral("Osa x od -3 do 3, osa y od -10 do 10. Graf 1: a = 2, černá. "
+             QStringLiteral("Osa x od minus 3 do 3, osa y od minus 10 do 10. Graf 1: a = 2, černá. "
                             "Graf 2: a = 3, červená."));
 
     press("Button4");
