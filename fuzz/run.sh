@@ -19,6 +19,7 @@ faults=0
 targets=(
   "number_syntax fuzz/number.dict -max_len=8192 -timeout=10"
   "draw_command fuzz/draw_command.dict -timeout=10"
+  "explore_base fuzz/number.dict -timeout=10"
 )
 
 for entry in "${targets[@]}"; do
@@ -31,7 +32,7 @@ for entry in "${targets[@]}"; do
   echo "== ${name}_fuzzer: ${seconds} s"
   if ! "$build/fuzz/${name}_fuzzer" "$corpus" -dict="$dict" $options \
       -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1; then
-    grep -E -A3 '^(number syntax|draw command):' "$log" | grep -vE '^(==|--$| +#)' | cut -c1-300 || true
+    grep -E -A3 '^(number syntax|draw command|explore base):' "$log" | grep -vE '^(==|--$| +#)' | cut -c1-300 || true
     grep -E -m1 'runtime error|ERROR: [A-Za-z]+Sanitizer|ERROR: libFuzzer' "$log" || true
     grep -E 'Test unit written to' "$log" || true
     echo "A fault: the whole log is $log. Run the input again with"
