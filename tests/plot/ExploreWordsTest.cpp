@@ -12,8 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -32,13 +33,43 @@ long double read(const char *text)
     return *plot::parseNumber(text);
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // What a Czech voice would spell out rather than read as part of a number: a point or an "e"
 // next to a digit, a power's caret, a multiplication dot, the typographic minus.
 bool readsAsNumbers(const std::string &words)
 {
-    static const std::regex spelt("[0-9][.eE]|[.eE][0-9+-]|\\^|\u00b7|\u2212");
-    const std::string inside = words.substr(0, words.size() - (words.ends_with('.') ? 1 : 0));
-    return !std::regex_search(inside, spelt);
+    const std::string_view inside(words.data(), words.size() - (words.ends_with('.') ? 1 : 0));
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        const bool nextToDigit =
+            (i > 0 && isDigit(inside[i - 1])) || (i + 1 < inside.size() && isDigit(inside[i + 1]));
+        if (inside[i] == '^' ||
+            (nextToDigit && std::string_view(".eE").find(inside[i]) != std::string_view::npos))
+            return false;
+    }
+    return inside.find("\u00b7") == std::string_view::npos &&
+           inside.find("\u2212") == std::string_view::npos;
+}
+
+// The number after "u x = ", if the words name one: digits, a minus, a decimal comma.
+std::optional<std::string> crossingX(const std::string &words)
+{
+    const std::string before = "u x = ";
+    const auto at = words.find(before);
+    if (at == std::string::npos)
+        return std::nullopt;
+    std::string number;
+    for (std::size_t i = at + before.size(); i < words.size(); ++i) {
+        const char c = words[i];
+        if (!(isDigit(c) || c == '-' ||
+              (c == ',' && i + 1 < words.size() && isDigit(words[i + 1]))))
+            break;
+        number += c == ',' ? '.' : c;
+    }
+    return number;
 }
 
 TEST(ExploreWords, numbersHaveSixDigitsAndADecimalComma)
@@ -169,7 +200,6 @@ TEST(ExploreWords, sentenceTellsWhereTheCurveLies)
 TEST(ExploreWords, wordsAgreeWithThePixels)
 {
     const plot::BaseScale scale;
-    const std::regex crossing("u x = (-?[0-9]+(,[0-9]+)?)");
     for (const Frame &frame : {picture, Frame::of(1298, 882, 2)}) {
         for (int position = 0; position <= scale.lastPosition(); ++position) {
             const plot::PreviewCurve preview =
@@ -186,15 +216,12 @@ TEST(ExploreWords, wordsAgreeWithThePixels)
             for (int c = 0; c + 1 < frame.W; ++c)
                 if ((*preview.rows[c] < 0) != (*preview.rows[c + 1] < 0))
                     last = c;
-            std::smatch match;
-            const bool named = std::regex_search(sentence, match, crossing);
-            ASSERT_EQ(named, last >= 0) << sentence;
+            const auto named = crossingX(sentence);
+            ASSERT_EQ(named.has_value(), last >= 0) << sentence;
             ASSERT_EQ(sentence.find("celá v obrázku") != std::string::npos, last < 0) << sentence;
             if (!named)
                 continue;
-            std::string number = match[1];
-            std::replace(number.begin(), number.end(), ',', '.');
-            const long double x = read(number.c_str());
+            const long double x = read(named->c_str());
             const long double middle = (plot::columnX(preview.params, frame, last) +
                                         plot::columnX(preview.params, frame, last + 1)) /
                                        2;
