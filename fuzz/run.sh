@@ -21,6 +21,7 @@ targets=(
   "draw_command fuzz/draw_command.dict -timeout=10"
   "table_value fuzz/table_value.dict -max_len=256 -timeout=10"
   "spoken_numbers fuzz/spoken_numbers.dict -timeout=10"
+  "explore_base fuzz/number.dict -timeout=10"
 )
 
 for entry in "${targets[@]}"; do
@@ -33,7 +34,7 @@ for entry in "${targets[@]}"; do
   echo "== ${name}_fuzzer: ${seconds} s"
   if ! "$build/fuzz/${name}_fuzzer" "$corpus" -dict="$dict" $options \
       -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1; then
-    grep -E -A3 '^(number syntax|draw command|table value|spoken numbers):' "$log" | grep -vE '^(==|--$| +#)' | cut -c1-300 || true
+    grep -E -A3 '^(number syntax|draw command|table value|spoken numbers|explore base):' "$log" | grep -vE '^(==|--$| +#)' | cut -c1-300 || true
     grep -E -m1 'runtime error|ERROR: [A-Za-z]+Sanitizer|ERROR: libFuzzer' "$log" || true
     grep -E 'Test unit written to' "$log" || true
     echo "A fault: the whole log is $log. Run the input again with"

@@ -28,9 +28,14 @@ Real shareOfYRange(Real y, Real Ymin, Real Ymax)
 
 } // namespace
 
+long double columnX(const GraphParams &p, const Frame &frame, int column)
+{
+    return (column * (p.Xmax - p.Xmin)) / (frame.W - 1) + p.Xmin;
+}
+
 std::optional<int> curveRow(const GraphParams &p, const Frame &frame, int column)
 {
-    const Real x = (column * (p.Xmax - p.Xmin)) / (frame.W - 1) + p.Xmin;
+    const Real x = columnX(p, frame, column);
     Real y;
     if (p.a == 0) {
         // 0^x: infinite left of the axis, 1 on it, 0 beyond.

@@ -11,6 +11,13 @@
 
 namespace plot {
 
+// The width of the curve's pen in pixels of the window's layout (Frame::scaled gives it in
+// canvas pixels): a drawn graph and the preview of one are drawn with the same pen.
+inline constexpr int CurvePenWidth = 2;
+
+// The x of a column of a draw: (i * (Xmax - Xmin)) / (W - 1) + Xmin, in extended precision.
+long double columnX(const GraphParams &params, const Frame &frame, int column);
+
 // The row of the curve y = a^x in one column of a draw, by the drawing rules:
 //   x := (i * (Xmax - Xmin)) / (W - 1) + Xmin
 //   y := Exp(x * Ln(a))

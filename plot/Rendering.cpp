@@ -18,7 +18,6 @@ namespace {
 using Real = long double;
 
 constexpr int TickHalfLength = 3;
-constexpr int CurvePenWidth = 2;
 constexpr int LabelFontSize = 10;
 
 // Trunc(k * (H + 1) / (Ymax - Ymin)): how far above the x axis the tick of integer k lies.

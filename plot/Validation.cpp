@@ -4,9 +4,10 @@
 
 #include "Validation.h"
 
+#include "LimitChecks.h"
 #include "NumberSyntax.h"
 
-#include <cmath>
+#include <variant>
 
 namespace plot {
 namespace {
@@ -21,6 +22,21 @@ std::nullopt_t reject(EntryField *focus, MessageBox &messageBox, const char *mes
     return std::nullopt;
 }
 
+EntryField &limitField(const EntryFields &fields, LimitField field)
+{
+    switch (field) {
+    case LimitField::Xmin:
+        return fields.Edit4;
+    case LimitField::Xmax:
+        return fields.Edit5;
+    case LimitField::Ymin:
+        return fields.Edit6;
+    case LimitField::Ymax:
+        break;
+    }
+    return fields.Edit7;
+}
+
 } // namespace
 
 std::optional<GraphParams> validateInput(const EntryFields &fields, MessageBox &messageBox)
@@ -29,33 +45,20 @@ std::optional<GraphParams> validateInput(const EntryFields &fields, MessageBox &
          {&fields.Edit1, &fields.Edit4, &fields.Edit5, &fields.Edit6, &fields.Edit7})
         field->setReadOnly(false);
 
-    GraphParams p;
-
     const auto a = parseNumber(fields.Edit1.text());
     if (!a || *a < 0)
         return reject(&fields.Edit1, messageBox, messages::BadA);
+
+    const auto limits =
+        readLimits([&fields](LimitField field) { return limitField(fields, field).text(); });
+    if (const auto *fault = std::get_if<LimitFault>(&limits)) {
+        // Xmin leaves the focus where it was.
+        EntryField *focus =
+            fault->field == LimitField::Xmin ? nullptr : &limitField(fields, fault->field);
+        return reject(focus, messageBox, fault->message);
+    }
+    GraphParams p = std::get<GraphParams>(limits);
     p.a = *a;
-
-    const auto xMin = parseNumber(fields.Edit4.text());
-    if (!xMin || *xMin < -3)
-        return reject(nullptr, messageBox, messages::BadXmin);
-    p.Xmin = *xMin;
-
-    const auto xMax = parseNumber(fields.Edit5.text());
-    if (!xMax || *xMax <= p.Xmin || std::fabs(p.Xmin) != std::fabs(*xMax))
-        return reject(&fields.Edit5, messageBox, messages::BadXmax);
-    p.Xmax = *xMax;
-
-    const auto yMin = parseNumber(fields.Edit6.text());
-    if (!yMin)
-        return reject(&fields.Edit6, messageBox, messages::BadYmin);
-    p.Ymin = *yMin;
-
-    const auto yMax = parseNumber(fields.Edit7.text());
-    if (!yMax || *yMax <= p.Ymin || std::fabs(p.Ymin) != std::fabs(*yMax))
-        return reject(&fields.Edit7, messageBox, messages::BadYmax);
-    p.Ymax = *yMax;
-
     return p;
 }
 
