@@ -10,9 +10,9 @@
 #include "Fakes.h"
 #include "QtBenchmarks.h"
 
-#include "plot/DrawCommand.h"
-#include "ui/PlotImage.h"
-#include "ui/PlotImageArea.h"
+#include "plot/drawing/DrawCommand.h"
+#include "ui/canvas/PlotImage.h"
+#include "ui/canvas/PlotImageArea.h"
 
 #include <QApplication>
 

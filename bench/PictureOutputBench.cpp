@@ -12,13 +12,13 @@
 #include "Fakes.h"
 #include "QtBenchmarks.h"
 
-#include "plot/DrawCommand.h"
-#include "plot/PictureRecord.h"
-#include "ui/PictureFile.h"
-#include "ui/PictureOutput.h"
-#include "ui/PlotImage.h"
-#include "ui/PlotImageArea.h"
-#include "ui/WindowFonts.h"
+#include "plot/drawing/DrawCommand.h"
+#include "plot/picture/PictureRecord.h"
+#include "ui/canvas/PlotImage.h"
+#include "ui/canvas/PlotImageArea.h"
+#include "ui/output/PictureFile.h"
+#include "ui/output/PictureOutput.h"
+#include "ui/widgets/WindowFonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,10 +8,10 @@
 // already drawn, which the preview never touches. Each iteration takes the next base of a walk
 // over the whole slider, so that no two frames in a row are alike.
 
-#include "plot/BaseScale.h"
-#include "plot/ExploreWords.h"
-#include "plot/NextDraw.h"
-#include "plot/PreviewCurve.h"
+#include "plot/explore/BaseScale.h"
+#include "plot/explore/ExploreWords.h"
+#include "plot/explore/NextDraw.h"
+#include "plot/explore/PreviewCurve.h"
 
 #include <benchmark/benchmark.h>
 

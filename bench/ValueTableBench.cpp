@@ -7,12 +7,12 @@
 // draw costs it beside 1, 1,000 and 5,000 graphs, and its memory over thousands of draws.
 
 #include "QtBenchmarks.h"
-#include "plot/MessageBox.h"
-#include "plot/NumberSyntax.h"
-#include "plot/PictureRecord.h"
-#include "ui/ValueTableCopy.h"
-#include "ui/ValueTableModel.h"
-#include "ui/ValueTableWindow.h"
+#include "plot/input/MessageBox.h"
+#include "plot/numbers/NumberSyntax.h"
+#include "plot/picture/PictureRecord.h"
+#include "ui/table/ValueTableCopy.h"
+#include "ui/table/ValueTableModel.h"
+#include "ui/table/ValueTableWindow.h"
 
 #include <QApplication>
 #include <QFile>

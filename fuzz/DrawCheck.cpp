@@ -8,8 +8,8 @@
 
 #include "CurveByTheRules.h"
 
-#include "plot/Colors.h"
-#include "plot/Frame.h"
+#include "plot/drawing/Colors.h"
+#include "plot/drawing/Frame.h"
 
 #include <algorithm>
 #include <cmath>

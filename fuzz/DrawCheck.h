@@ -6,7 +6,7 @@
 
 #include "Fakes.h"
 
-#include "plot/GraphParams.h"
+#include "plot/input/GraphParams.h"
 
 #include <array>
 #include <cstddef>

@@ -18,9 +18,9 @@
 #include "Failure.h"
 #include "Fakes.h"
 
-#include "plot/DrawCommand.h"
-#include "plot/NumberSyntax.h"
-#include "plot/Validation.h"
+#include "plot/drawing/DrawCommand.h"
+#include "plot/input/Validation.h"
+#include "plot/numbers/NumberSyntax.h"
 
 #include <algorithm>
 #include <array>

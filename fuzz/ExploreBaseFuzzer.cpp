@@ -14,12 +14,12 @@
 
 #include "Fakes.h"
 
-#include "plot/BaseScale.h"
-#include "plot/ExploreWords.h"
-#include "plot/NextDraw.h"
-#include "plot/NumberSyntax.h"
-#include "plot/PreviewCurve.h"
-#include "plot/Validation.h"
+#include "plot/explore/BaseScale.h"
+#include "plot/explore/ExploreWords.h"
+#include "plot/explore/NextDraw.h"
+#include "plot/explore/PreviewCurve.h"
+#include "plot/input/Validation.h"
+#include "plot/numbers/NumberSyntax.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 // Where the value lies beyond the type's range the text is no number; below its normal range
 // the parser may read zero where strtold gives a subnormal value.
 
-#include "plot/NumberSyntax.h"
+#include "plot/numbers/NumberSyntax.h"
 
 #include <cerrno>
 #include <cmath>

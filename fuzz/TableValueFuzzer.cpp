@@ -14,9 +14,9 @@
 
 #include "PowerReference.h"
 
-#include "plot/NumberSyntax.h"
-#include "plot/PowerValue.h"
-#include "plot/ValueTable.h"
+#include "plot/numbers/NumberSyntax.h"
+#include "plot/numbers/PowerValue.h"
+#include "plot/table/ValueTable.h"
 
 #include <cmath>
 #include <cstddef>

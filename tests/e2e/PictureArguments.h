@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "plot/Frame.h"
-#include "plot/GraphParams.h"
+#include "plot/drawing/Frame.h"
+#include "plot/input/GraphParams.h"
 
 #include <cstdlib>
 #include <optional>

@@ -19,7 +19,7 @@
 
 #include "PictureArguments.h"
 
-#include "ui/SoundPlayer.h"
+#include "ui/sound/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

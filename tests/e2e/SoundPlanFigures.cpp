@@ -9,8 +9,8 @@
 
 #include "PictureArguments.h"
 
-#include "plot/SoundPlan.h"
-#include "plot/SoundSamples.h"
+#include "plot/sound/SoundPlan.h"
+#include "plot/sound/SoundSamples.h"
 
 #include <cstdio>
 

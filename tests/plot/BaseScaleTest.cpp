@@ -4,9 +4,9 @@
 
 #include "Fakes.h"
 
-#include "plot/BaseScale.h"
-#include "plot/NumberSyntax.h"
-#include "plot/Validation.h"
+#include "plot/explore/BaseScale.h"
+#include "plot/input/Validation.h"
+#include "plot/numbers/NumberSyntax.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plot/CurveRows.h"
+#include "plot/drawing/CurveRows.h"
 
 #include <gtest/gtest.h>
 

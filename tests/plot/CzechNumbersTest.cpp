@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plot/CzechNumbers.h"
-#include "plot/NumberSyntax.h"
+#include "plot/numbers/CzechNumbers.h"
+#include "plot/numbers/NumberSyntax.h"
 
 #include <gtest/gtest.h>
 

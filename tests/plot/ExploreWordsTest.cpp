@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plot/ExploreWords.h"
-#include "plot/BaseScale.h"
-#include "plot/CurveRows.h"
-#include "plot/NumberSyntax.h"
-#include "plot/PreviewCurve.h"
+#include "plot/explore/ExploreWords.h"
+#include "plot/drawing/CurveRows.h"
+#include "plot/explore/BaseScale.h"
+#include "plot/explore/PreviewCurve.h"
+#include "plot/numbers/NumberSyntax.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include "Fakes.h"
 
-#include "plot/Colors.h"
-#include "plot/NextDraw.h"
-#include "plot/NumberSyntax.h"
-#include "plot/Rendering.h"
-#include "plot/Validation.h"
+#include "plot/drawing/Colors.h"
+#include "plot/drawing/Rendering.h"
+#include "plot/explore/NextDraw.h"
+#include "plot/input/Validation.h"
+#include "plot/numbers/NumberSyntax.h"
 
 #include <gtest/gtest.h>
 

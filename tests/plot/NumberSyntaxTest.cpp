@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plot/NumberSyntax.h"
+#include "plot/numbers/NumberSyntax.h"
 
 #include <gtest/gtest.h>
 

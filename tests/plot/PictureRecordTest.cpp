@@ -4,9 +4,9 @@
 
 #include "Fakes.h"
 
-#include "plot/DrawCommand.h"
-#include "plot/PictureDescription.h"
-#include "plot/PictureRecord.h"
+#include "plot/drawing/DrawCommand.h"
+#include "plot/picture/PictureDescription.h"
+#include "plot/picture/PictureRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "PowerReference.h"
 
-#include "plot/ExactPower.h"
-#include "plot/PowerValue.h"
+#include "plot/numbers/ExactPower.h"
+#include "plot/numbers/PowerValue.h"
 
 #include <gtest/gtest.h>
 

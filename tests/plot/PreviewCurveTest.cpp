@@ -4,11 +4,11 @@
 
 #include "Fakes.h"
 
-#include "plot/BaseScale.h"
-#include "plot/NumberSyntax.h"
-#include "plot/PreviewCurve.h"
-#include "plot/Rendering.h"
-#include "plot/SoundPlan.h"
+#include "plot/drawing/Rendering.h"
+#include "plot/explore/BaseScale.h"
+#include "plot/explore/PreviewCurve.h"
+#include "plot/numbers/NumberSyntax.h"
+#include "plot/sound/SoundPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "Fakes.h"
 
-#include "plot/Colors.h"
-#include "plot/DrawCommand.h"
-#include "plot/Rendering.h"
+#include "plot/drawing/Colors.h"
+#include "plot/drawing/DrawCommand.h"
+#include "plot/drawing/Rendering.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plot/SoundPlan.h"
+#include "plot/sound/SoundPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plot/SoundSamples.h"
+#include "plot/sound/SoundSamples.h"
 
 #include <gtest/gtest.h>
 

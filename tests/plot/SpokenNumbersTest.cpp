@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plot/SpokenNumbers.h"
-#include "plot/CzechNumbers.h"
-#include "plot/NumberSyntax.h"
-#include "plot/TableCell.h"
-#include "plot/Validation.h"
-#include "plot/ValueTable.h"
+#include "plot/numbers/SpokenNumbers.h"
+#include "plot/input/Validation.h"
+#include "plot/numbers/CzechNumbers.h"
+#include "plot/numbers/NumberSyntax.h"
+#include "plot/table/TableCell.h"
+#include "plot/table/ValueTable.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "Fakes.h"
 
-#include "plot/NumberSyntax.h"
-#include "plot/Validation.h"
+#include "plot/input/Validation.h"
+#include "plot/numbers/NumberSyntax.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "Fakes.h"
 #include "PowerReference.h"
 
-#include "plot/NumberSyntax.h"
-#include "plot/ValueTable.h"
+#include "plot/numbers/NumberSyntax.h"
+#include "plot/table/ValueTable.h"
 
 #include <gtest/gtest.h>
 

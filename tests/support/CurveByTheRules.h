@@ -8,8 +8,8 @@
 // program's own evaluation against. Only where every step stays finite: elsewhere the program
 // goes its own way around the fault the rules would raise.
 
-#include "plot/Frame.h"
-#include "plot/GraphParams.h"
+#include "plot/drawing/Frame.h"
+#include "plot/input/GraphParams.h"
 
 #include <cmath>
 #include <optional>

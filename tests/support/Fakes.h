@@ -7,10 +7,10 @@
 // Stand-ins for the window side of the draw command: fields and a message box that log what
 // happens to them, in order, and a canvas that records every call with the state it ran in.
 
-#include "plot/Canvas.h"
-#include "plot/EntryField.h"
-#include "plot/MessageBox.h"
-#include "plot/PlotArea.h"
+#include "plot/drawing/Canvas.h"
+#include "plot/drawing/PlotArea.h"
+#include "plot/input/EntryField.h"
+#include "plot/input/MessageBox.h"
 
 #include <functional>
 #include <optional>

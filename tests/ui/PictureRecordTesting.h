@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "plot/NumberSyntax.h"
-#include "plot/PictureRecord.h"
+#include "plot/numbers/NumberSyntax.h"
+#include "plot/picture/PictureRecord.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,11 +9,11 @@
 
 #include "Fakes.h"
 
-#include "plot/Colors.h"
-#include "plot/DrawCommand.h"
-#include "plot/PictureRecord.h"
-#include "ui/PlotImage.h"
-#include "ui/PlotImageArea.h"
+#include "plot/drawing/Colors.h"
+#include "plot/drawing/DrawCommand.h"
+#include "plot/picture/PictureRecord.h"
+#include "ui/canvas/PlotImage.h"
+#include "ui/canvas/PlotImageArea.h"
 
 #include <QFontMetrics>
 #include <QImage>

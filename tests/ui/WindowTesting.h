@@ -4,10 +4,10 @@
 
 #pragma once
 
-#include "ui/Application.h"
-#include "ui/PlotImage.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/app/Application.h"
+#include "ui/canvas/PlotImage.h"
+#include "ui/forms/Unit1.h"
+#include "ui/forms/Unit2.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

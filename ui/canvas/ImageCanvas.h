@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/canvas/PainterCanvas.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+
+// The plotting area's bitmap: the canvas operations drawn on a QImage of its own, in the image's
+// own pixels (device pixels on a scaled screen), so a one-pixel line stays one crisp screen
+// pixel; text is sized for the screen's scale.
+class ImageCanvas : public PainterCanvas
+{
+public:
+    // A white bitmap of the given size; pen black, width 1, solid; brush white; font
+    // "MS Sans Serif" in `fontColor`.
+    ImageCanvas(QSize sizeInPixels, QColor fontColor, qreal devicePixelRatio = 1.0);
+    ~ImageCanvas() override;
+
+    // The picture so far, all drawing done. A copy taken here keeps its pixels when drawing
+    // goes on.
+    const QImage &image();
+
+private:
+    ImageCanvas(std::unique_ptr<QImage> image, QColor fontColor, qreal devicePixelRatio);
+
+    // Made before the canvas that paints on it, and kept where it is.
+    std::unique_ptr<QImage> m_image;
+};

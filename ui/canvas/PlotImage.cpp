@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/canvas/PlotImage.h"
+
+#include <QPainter>
+
+PlotImage::PlotImage(QWidget *parent)
+    : QWidget(parent)
+{}
+
+QSize PlotImage::sizeInPixels() const
+{
+    return size() * devicePixelRatio();
+}
+
+// The window is painted in device pixels, and the screen rounds where a widget begins and where
+// it ends in the window to the nearest pixel; the bitmap is drawn from where the area begins.
+QSize PlotImage::shownSizeInPixels() const
+{
+    const qreal ratio = devicePixelRatio();
+    const QPoint at = mapTo(window(), QPoint());
+    const auto shown = [ratio](int from, int length) {
+        return qRound((from + length) * ratio) - qRound(from * ratio);
+    };
+    return QSize(shown(at.x(), width()), shown(at.y(), height())).boundedTo(sizeInPixels());
+}
+
+ImageCanvas &PlotImage::canvas()
+{
+    if (!m_canvas) {
+        m_canvasFontColor = windowTextColor();
+        m_canvas.emplace(sizeInPixels(), m_canvasFontColor, devicePixelRatio());
+    }
+    update();
+    return *m_canvas;
+}
+
+void PlotImage::Refresh()
+{
+    repaint();
+}
+
+QImage PlotImage::image()
+{
+    return m_canvas ? m_canvas->image() : QImage();
+}
+
+QColor PlotImage::canvasFontColor() const
+{
+    return m_canvas ? m_canvasFontColor : windowTextColor();
+}
+
+// The area is disabled, so its current colours are the greyed ones; the labels of the first
+// draw want the normal window text.
+QColor PlotImage::windowTextColor() const
+{
+    return palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void PlotImage::paintEvent(QPaintEvent *)
+{
+    if (!m_canvas)
+        return;
+    // One bitmap pixel to one device pixel.
+    const QImage &picture = m_canvas->image();
+    QPainter painter(this);
+    painter.drawImage(QRectF(QPointF(), QSizeF(picture.size()) / devicePixelRatio()), picture);
+}

@@ -1,0 +1,343 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/forms/Unit1.h"
+
+#include "ui/accessibility/Announcement.h"
+#include "ui/canvas/PlotImageArea.h"
+#include "ui/forms/MenuBarKeys.h"
+#include "ui/forms/Unit2.h"
+#include "ui/output/PictureFile.h"
+#include "ui/output/PictureFileDialog.h"
+#include "ui/output/PictureOutput.h"
+#include "ui/sound/SoundPlayer.h"
+#include "ui/table/ValueTableWindow.h"
+#include "ui/widgets/ApplicationTitle.h"
+#include "ui/widgets/Icons.h"
+#include "ui/widgets/LineEditField.h"
+#include "ui/widgets/LockedField.h"
+#include "ui/widgets/PlainMessageBox.h"
+#include "ui/widgets/ScreenCentredMessageBox.h"
+#include "ui/widgets/WindowCommand.h"
+#include "ui/widgets/WindowFonts.h"
+#include "ui/widgets/WindowPlacement.h"
+#include "ui_Unit1.h"
+
+#include "plot/drawing/Colors.h"
+#include "plot/drawing/DrawCommand.h"
+#include "plot/picture/PictureDescription.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+{
+    useStandInsForMsSansSerif();
+    // The window's font, whole, before its controls exist: set after them, it would have each
+    // field lay out its text once more, the first time in a face that is never shown.
+    QFont windowFont = font();
+    windowFont.setFamilies({QStringLiteral("MS Sans Serif")});
+    windowFont.setPixelSize(13);
+    setFont(windowFont);
+    ui->setupUi(this);
+    setUpFonts();
+
+    // The window wears the desktop's menu colour.
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window,
+                           QApplication::palette("QMenu").color(QPalette::Window));
+    setPalette(windowPalette);
+    lockWhileReadOnly(entryFields());
+    pictureChanged();
+    ui->clientArea->installEventFilter(this);
+
+    placeAsDescribed(*this, *ui->clientArea);
+    menuBarKeys = new MenuBarKeys(*this);
+    announcement = new Announcement(this);
+    LineEditField(*ui->Edit1).setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+std::array<QLineEdit *, 5> TForm1::entryFields() const
+{
+    return {ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
+}
+
+std::array<QLineEdit *, 4> TForm1::limitFields() const
+{
+    return {ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7};
+}
+
+void TForm1::setUpFonts()
+{
+    setPixelHeight(ui->Label4, 16);
+    setPixelHeight(ui->Label7, 11);
+    setPixelHeight(ui->Label2, 11);
+    // The label boxes were measured in MS Sans Serif; the faces that stand in for it elsewhere
+    // run wider. Measured at the window font's size, which the fields show anyway.
+    for (QLabel *label : ui->clientArea->findChildren<QLabel *>())
+        label->setFont(narrowedToFit(label->font(), label->text(), label->contentsRect().width(),
+                                     font().pixelSize()));
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->setAccepted(FormCloseQuery());
+}
+
+bool TForm1::FormCloseQuery()
+{
+    ScreenCentredMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                                QStringLiteral("Opravdu chcete skončit?"),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    // A Czech voice reads the English words as Czech ones, "No" as a colloquial yes: each name
+    // keeps the word shown, for speech input, and adds the Czech.
+    box.setAccessibleName(QStringLiteral("Confirm, potvrzení"));
+    box.button(QMessageBox::Yes)->setAccessibleName(QStringLiteral("Yes, ano"));
+    box.button(QMessageBox::No)->setAccessibleName(QStringLiteral("No, ne"));
+    // The style's question mark is a 32-pixel bitmap, enlarged on a scaled screen; this one is
+    // drawn for the screen's own pixels. Where Qt's SVG plugins are missing, the bitmap stays.
+    const QPixmap question = questionIcon().pixmap(QSize(32, 32), box.devicePixelRatio());
+    if (!question.isNull())
+        box.setIconPixmap(question);
+    if (auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(QStringLiteral("Otázka"));
+    box.setDefaultButton(QMessageBox::Yes);
+    // Esc and the box's own close box both answer No.
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TForm1::Button1Click()
+{
+    runWindowCommand(*this, [this] {
+        const auto [a, xMin, xMax, yMin, yMax] = entryFields();
+        LineEditField fieldA(*a), fieldXMin(*xMin), fieldXMax(*xMax), fieldYMin(*yMin),
+            fieldYMax(*yMax);
+        PlainMessageBox messageBox(this);
+        PlotImageArea area(*ui->obrazek);
+        const auto drawn = plot::drawCommand({fieldA, fieldXMin, fieldXMax, fieldYMin, fieldYMax},
+                                             messageBox, area, GraphCount);
+        if (!drawn)
+            return;
+        // The texts as the draw read them: the labels show them.
+        const std::string texts[] = {fieldA.text(), fieldXMin.text(), fieldXMax.text(),
+                                     fieldYMin.text(), fieldYMax.text()};
+        pictureRecord.addGraph(drawn->params, drawn->colourIndex,
+                               {texts[0], texts[1], texts[2], texts[3], texts[4]},
+                               area.width() + 1);
+        pictureChanged();
+        announcement->announce(QString::fromStdString(plot::describeLatestGraph(pictureRecord)));
+    });
+}
+
+void TForm1::pictureChanged()
+{
+    ui->obrazek->setAccessibleDescription(
+        QString::fromStdString(plot::describePicture(pictureRecord)));
+    const bool empty = pictureRecord.isEmpty();
+    for (QAction *command : ui->Graf1->actions())
+        command->setEnabled(!empty);
+    if (valueTable)
+        valueTable->pictureChanged();
+    // What plays is a picture gone by.
+    if (player && empty)
+        player->stop();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->clientArea && event->type() == QEvent::ContextMenu) {
+        // The picture takes no mouse input itself, so its parent gets the right click.
+        const auto *click = static_cast<QContextMenuEvent *>(event);
+        if (!pictureRecord.isEmpty() && ui->obrazek->geometry().contains(click->pos())) {
+            QMenu menu(this);
+            menu.addActions({ui->Kopirovatobrazek1, ui->Ulozitobrazekjako1, ui->Tisk1});
+            menu.exec(click->globalPos());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// New input: the same axes for the next curve, with only a new base.
+void TForm1::Button2Click()
+{
+    runWindowCommand(*this, [this] {
+        // The focus first: a screen reader takes the events of a field that has not had its
+        // focus event yet for the focus itself, and then says nothing of the focus.
+        LineEditField(*ui->Edit1).setFocus();
+        ui->Edit1->clear();
+        for (QLineEdit *limit : limitFields())
+            limit->setReadOnly(true);
+        announcement->announce(QStringLiteral("Meze os jsou zamčené do dalšího kreslení."));
+    });
+}
+
+void TForm1::Button3Click()
+{
+    runWindowCommand(*this, [this] { close(); });
+}
+
+// Erase: a white picture, hidden until the next draw, and all five fields empty and open.
+// The count of graphs stays, so the colours go on from where they stood.
+void TForm1::Button4Click()
+{
+    runWindowCommand(*this, [this] {
+        plot::Canvas &canvas = ui->obrazek->canvas();
+        canvas.setBrushColor(plot::colors::White);
+        // The window's outer size, counted in the bitmap's own pixels so that it still covers
+        // the bitmap on a scaled screen, and never less than the bitmap when the user has
+        // made the window smaller than the picture.
+        const QSize outer =
+            (frameGeometry().size() * devicePixelRatio()).expandedTo(ui->obrazek->image().size());
+        canvas.FillRect({0, 0, outer.width(), outer.height()});
+        ui->obrazek->setVisible(false);
+        ui->obrazek->Refresh();
+        pictureRecord.erase();
+        pictureChanged();
+
+        // The focus first, as in New input; then unlocked, as a locked field keeps its text.
+        LineEditField(*ui->Edit1).setFocus();
+        for (QLineEdit *field : entryFields())
+            field->setReadOnly(false);
+        for (QLineEdit *field : entryFields())
+            field->clear();
+        announcement->announce(ui->obrazek->accessibleDescription());
+    });
+}
+
+void TForm1::Oprogramu1Click()
+{
+    runWindowCommand(*this, [this] {
+        menuBarKeys->leaveMenuBar();
+        if (!Form2)
+            Form2 = std::make_unique<TForm2>();
+        Form2->exec();
+    });
+}
+
+void TForm1::showFailure(const QString &text)
+{
+    ScreenCentredMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok,
+                                this);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+// The picture in the screen's own pixels, as the window shows it.
+void TForm1::Kopirovatobrazek1Click()
+{
+    runWindowCommand(*this, [this] {
+        QGuiApplication::clipboard()->setImage(
+            pictureImage(pictureRecord, PictureLook::of(*ui->obrazek)));
+    });
+}
+
+void TForm1::Ulozitobrazekjako1Click()
+{
+    runWindowCommand(*this, [this] {
+        menuBarKeys->leaveMenuBar();
+        PictureFileDialog dialog(this, lastSaveFolder);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const QString path = dialog.chosenPath();
+        lastSaveFolder = QFileInfo(path).absolutePath();
+        QString error;
+        if (!savePicture(pictureRecord, PictureLook::of(*ui->obrazek), path, dialog.chosenFormat(),
+                         &error))
+            showFailure(error);
+    });
+}
+
+void TForm1::Tisk1Click()
+{
+    runWindowCommand(*this, [this] {
+        menuBarKeys->leaveMenuBar();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Graf"));
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (!printPicture(pictureRecord, PictureLook::of(*ui->obrazek), printer))
+            showFailure(QStringLiteral("Obrázek se nepodařilo vytisknout."));
+    });
+}
+
+void TForm1::Tabulkahodnot1Click()
+{
+    runWindowCommand(*this, [this] {
+        if (!valueTable) {
+            valueTable = new ValueTableWindow(pictureRecord, this);
+            SoundPlayer &sound = soundPlayer();
+            connect(&sound, &SoundPlayer::playingGraph, valueTable,
+                    &ValueTableWindow::setPlayingGraph);
+            connect(valueTable, &ValueTableWindow::playRequested, this, &TForm1::playGraphs);
+            connect(valueTable, &ValueTableWindow::stopRequested, &sound, &SoundPlayer::stop);
+        }
+        valueTable->showBeside(*this);
+    });
+}
+
+// The same key stops what it started; with a column of the table selected, only its graph plays.
+void TForm1::Prehratgrafy1Click()
+{
+    runWindowCommand(*this, [this] {
+        if (player && player->isPlaying())
+            player->stop();
+        else
+            playGraphs(valueTable && valueTable->isVisible() ? valueTable->selectedGraph()
+                                                             : std::nullopt);
+    });
+}
+
+SoundPlayer &TForm1::soundPlayer()
+{
+    if (!player) {
+        player = new SoundPlayer(this);
+        stopSound = new QShortcut(Qt::Key_Escape, this, player, &SoundPlayer::stop);
+        stopSound->setEnabled(false);
+        connect(player, &SoundPlayer::finished, this, [this] {
+            stopSound->setEnabled(false);
+            if (valueTable)
+                valueTable->setPlaying(false);
+        });
+        connect(player, &SoundPlayer::failed, this, [this](const QString &text) {
+            PlainMessageBox(this).showMessage(text.toStdString());
+        });
+    }
+    return *player;
+}
+
+void TForm1::playGraphs(std::optional<int> graph)
+{
+    std::vector<plot::GraphParams> graphs;
+    for (const plot::DrawnGraph &drawn : pictureRecord.graphs())
+        graphs.push_back(drawn.params);
+    if (graphs.empty())
+        return;
+    // The curve's rows in the picture's own pixels, as it is drawn.
+    const PlotImageArea area(*ui->obrazek);
+    const plot::Frame frame = plot::Frame::of(area.width(), area.height(), area.scale());
+    const bool playing =
+        soundPlayer().play(graph ? plot::SoundPlan::ofOneGraph(std::move(graphs), frame, *graph)
+                                 : plot::SoundPlan(std::move(graphs), frame));
+    stopSound->setEnabled(playing);
+    if (valueTable)
+        valueTable->setPlaying(playing);
+}

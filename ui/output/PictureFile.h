@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Krivkomer developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/output/PictureOutput.h"
+
+#include <QString>
+
+#include <optional>
+
+// The format a file name's suffix names: .png, .svg or .pdf, in any case; none for another.
+std::optional<PictureFormat> pictureFormatOf(const QString &fileName);
+
+// Saves the picture in `format` into `fileName` through QSaveFile, which replaces the file whole
+// or not at all: a failure leaves no half-written file and an existing one as it was. When it
+// fails, `errorMessage` gets what failed and where, in Czech ("Obrázek se nepodařilo uložit do
+// <path>: <reason>.").
+bool savePicture(const plot::PictureRecord &record, const PictureLook &look,
+                 const QString &fileName, PictureFormat format, QString *errorMessage = nullptr);
