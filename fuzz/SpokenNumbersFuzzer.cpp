@@ -16,6 +16,7 @@
 // it reads as a number (bit 0), puts the cell inside its y range (bit 1) and gives its kind
 // (bits 2-3: empty, no value, a number, a number). The rest is the typed text.
 
+#include "plot/input/SpokenMessages.h"
 #include "plot/numbers/CzechNumbers.h"
 #include "plot/numbers/NumberSyntax.h"
 #include "plot/numbers/SpokenNumbers.h"

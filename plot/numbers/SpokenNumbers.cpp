@@ -4,10 +4,8 @@
 
 #include "plot/numbers/SpokenNumbers.h"
 
-#include "plot/input/Validation.h"
 #include "plot/numbers/DecimalDigits.h"
 #include "plot/numbers/NumberSyntax.h"
-#include "plot/table/ValueTable.h"
 
 #include <algorithm>
 
@@ -89,20 +87,6 @@ std::string spokenValue(const DecimalDigits &value)
 std::string spokenX(long double x)
 {
     return czechText(decimalDigits(x), SpokenShown);
-}
-
-std::string spokenText(std::string_view shown)
-{
-    if (shown == messages::BadStep)
-        return "Chybně zadaný údaj Krok, krok od " + spokenX(ValueTable::MinStep) + " do " +
-               spokenX(ValueTable::MaxStep);
-    if (shown == messages::BadXmin)
-        return "Chybně zadaný údaj Xmin, Xmin nejméně minus 3";
-    if (shown == messages::BadXmax)
-        return "Chybně zadaný údaj Xmax, Xmax nejvýše 3";
-    if (shown == "Graf exponenciální funkce y=a^x")
-        return "Graf exponenciální funkce y rovná se a na x";
-    return std::string(shown);
 }
 
 } // namespace plot

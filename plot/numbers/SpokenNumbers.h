@@ -38,10 +38,4 @@ std::string spokenValue(const DecimalDigits &value);
 // A row's x as shownX shows it, for listening: "minus 2,5", "minus 1 krát 10 na minus 30".
 std::string spokenX(long double x);
 
-// The words for a fixed text the program shows with relations or a formula in it: a refusal
-// with its bounds ("Chybně zadaný údaj Krok, 0.01<=Krok<=3" is "Chybně zadaný údaj Krok,
-// krok od 0,01 do 3"), the heading "Graf exponenciální funkce y=a^x" ("… y rovná se a na x").
-// Any other text as it stands.
-std::string spokenText(std::string_view shown);
-
 } // namespace plot

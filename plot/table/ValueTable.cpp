@@ -5,7 +5,6 @@
 #include "plot/table/ValueTable.h"
 
 #include "plot/numbers/DecimalDigits.h"
-#include "plot/numbers/NumberSyntax.h"
 #include "plot/numbers/PowerValue.h"
 
 #include <algorithm>
@@ -149,11 +148,9 @@ void ValueTable::follow(const PictureRecord &record)
 
 bool ValueTable::setStep(std::string_view typed, MessageBox &messageBox)
 {
-    const auto step = parseNumber(typed);
-    if (!step || !(*step >= MinStep && *step <= MaxStep)) {
-        messageBox.showMessage(messages::BadStep);
+    const auto step = validateStep(typed, messageBox);
+    if (!step)
         return false;
-    }
     m_step = *step;
     updateRows();
     return true;

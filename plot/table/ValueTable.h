@@ -6,6 +6,7 @@
 
 #include "plot/input/GraphParams.h"
 #include "plot/input/MessageBox.h"
+#include "plot/input/StepValidation.h"
 #include "plot/picture/PictureRecord.h"
 #include "plot/table/TableCell.h"
 
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace plot {
-
-namespace messages {
-// Shows the bounds in the syntax the field takes, with a point: "0,5" is refused.
-inline constexpr const char *BadStep = "Chybně zadaný údaj Krok, 0.01<=Krok<=3";
-} // namespace messages
 
 // The value y = a^x of one graph at x: the true value for the base and x as read, whatever its
 // magnitude (PowerValue), 0^x taken apart. Empty when x lies outside the graph's [Xmin, Xmax].
@@ -33,8 +29,8 @@ class ValueTable
 public:
     static constexpr int MaxRows = 601; // the step 0.01 over -3 to 3
     static constexpr long double DefaultStep = 0.5L;
-    static constexpr long double MinStep = 0.01L;
-    static constexpr long double MaxStep = 3;
+    static constexpr long double MinStep = plot::MinStep;
+    static constexpr long double MaxStep = plot::MaxStep;
 
     // A graph drawn on the picture, in the order drawn; its column comes last. The rows change
     // only for a graph wider than all before it.

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "plot/numbers/SpokenNumbers.h"
+#include "plot/input/SpokenMessages.h"
 #include "plot/input/Validation.h"
 #include "plot/numbers/CzechNumbers.h"
 #include "plot/numbers/NumberSyntax.h"
