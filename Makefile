@@ -106,6 +106,7 @@ bench:
 	  echo "== $$program"; $$program $(BENCH_ARGS) || exit 1; \
 	done
 	@bench/startup.sh $(BENCH_DIR)
+	@bench/explore.sh $(BENCH_DIR)
 	@bench/memory.sh $(BENCH_DIR)
 
 # The Debian package krivkomer_<version>_amd64.deb in BUILD_DIR, then lintian's verdict on it.

@@ -57,7 +57,7 @@ const char *wholeWords(Place place)
 
 // x to the decimal place of the smallest power of ten that is no narrower than a column: the
 // digits that the picture still tells apart.
-std::string xInWords(long double x, const PreviewCurve &preview)
+std::string xInWords(long double x, const PreviewCurve &preview, Wording wording)
 {
     const GraphParams &p = preview.params;
     const long double columnWidth = (p.Xmax - p.Xmin) / (preview.frame.W - 1);
@@ -65,20 +65,21 @@ std::string xInWords(long double x, const PreviewCurve &preview)
     const int decimals = std::max(0, -static_cast<int>(ceill(log10l(columnWidth) - 1e-12L)));
     std::string text(std::size_t(std::snprintf(nullptr, 0, "%.*Lf", decimals, x)), '\0');
     std::snprintf(text.data(), text.size() + 1, "%.*Lf", decimals, x);
-    return numberInWords(parseNumber(text).value_or(x));
+    return numberInWords(parseNumber(text).value_or(x), wording);
 }
 
 } // namespace
 
-std::string numberInWords(long double value)
+std::string numberInWords(long double value, Wording wording)
 {
     // Six digits, as the value beside the slider shows it.
-    return spokenValue(decimalDigits(value, ShownDigits));
+    const DecimalDigits digits = decimalDigits(value, ShownDigits);
+    return wording == Wording::Shown ? shownValue(digits) : spokenValue(digits);
 }
 
-std::string baseWords(long double a)
+std::string baseWords(long double a, Wording wording)
 {
-    return "a = " + numberInWords(a);
+    return "a = " + numberInWords(a, wording);
 }
 
 std::string scaleRangeWords(const BaseScale &scale)
@@ -98,7 +99,7 @@ std::string trendWords(long double a)
     return "pro x < 0 není definována, v x = 0 je 1, pro x > 0 je 0";
 }
 
-std::string placementWords(const PreviewCurve &preview)
+std::string placementWords(const PreviewCurve &preview, Wording wording)
 {
     std::string words; // the crossings, none while the curve stays on one side
     int previousColumn = -1;
@@ -115,7 +116,7 @@ std::string placementWords(const PreviewCurve &preview)
             if (!words.empty())
                 words += ", ";
             words += crossingWords(previous, place);
-            words += " u x = " + xInWords(x, preview);
+            words += " u x = " + xInWords(x, preview, wording);
         }
         previousColumn = column;
         previous = place;
@@ -125,10 +126,10 @@ std::string placementWords(const PreviewCurve &preview)
     return words.empty() ? wholeWords(previous) : words;
 }
 
-std::string previewSentence(const PreviewCurve &preview)
+std::string previewSentence(const PreviewCurve &preview, Wording wording)
 {
-    return baseWords(preview.params.a) + ": " + trendWords(preview.params.a) + ", " +
-           placementWords(preview) + ".";
+    return baseWords(preview.params.a, wording) + ": " + trendWords(preview.params.a) + ", " +
+           placementWords(preview, wording) + ".";
 }
 
 } // namespace plot

@@ -199,6 +199,33 @@ TEST(ExploreWords, sentenceTellsWhereTheCurveLies)
     }
 }
 
+// The window shows the same sentence with its numbers as the program shows numbers: the
+// typographic minus and the power's own symbols, which a voice would spell out.
+TEST(ExploreWords, shownSentenceIsTheSpokenOneWithShownNumbers)
+{
+    const struct
+    {
+        GraphParams params;
+        const char *shown;
+        const char *spoken;
+    } cases[] = {
+        {params(read("0.2")), "a = 0,2: klesá, vstupuje do obrázku shora u x = \u22121,43.",
+         "a = 0,2: klesá, vstupuje do obrázku shora u x = minus 1,43."},
+        {params(read("1e-7")),
+         "a = 1\u00b710^\u22127: klesá, vstupuje do obrázku shora u x = \u22120,14.",
+         "a = 1 krát 10 na minus 7: klesá, vstupuje do obrázku shora u x = minus 0,14."},
+        {params(read("1.25893")), "a = 1,25893: roste, celá v obrázku.",
+         "a = 1,25893: roste, celá v obrázku."},
+    };
+    for (const auto &c : cases) {
+        const plot::PreviewCurve preview = plot::previewCurve(c.params, picture);
+        EXPECT_EQ(plot::previewSentence(preview, plot::Wording::Shown), c.shown);
+        EXPECT_EQ(plot::previewSentence(preview, plot::Wording::Spoken), c.spoken);
+        EXPECT_EQ(plot::previewSentence(preview), c.spoken);
+    }
+    EXPECT_EQ(plot::baseWords(read("1.25"), plot::Wording::Shown), "a = 1,25");
+}
+
 // Over the whole slider, on the picture at 100 % and 200 %: the words say what the pixels
 // show. The trend is the slider's side of 1, and a crossing's x is the middle of the two
 // columns whose rows lie on either side of the edge, to the digits a column resolves.

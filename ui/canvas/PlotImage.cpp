@@ -4,6 +4,8 @@
 
 #include "ui/canvas/PlotImage.h"
 
+#include "ui/canvas/PlotImageOverlay.h"
+
 #include <QPainter>
 
 PlotImage::PlotImage(QWidget *parent)
@@ -59,12 +61,25 @@ QColor PlotImage::windowTextColor() const
     return palette().color(QPalette::Active, QPalette::WindowText);
 }
 
+void PlotImage::setOverlay(const PlotImageOverlay *overlay)
+{
+    m_overlay = overlay;
+    update();
+}
+
 void PlotImage::paintEvent(QPaintEvent *)
 {
-    if (!m_canvas)
+    if (!m_canvas && !m_overlay)
         return;
-    // One bitmap pixel to one device pixel.
-    const QImage &picture = m_canvas->image();
     QPainter painter(this);
-    painter.drawImage(QRectF(QPointF(), QSizeF(picture.size()) / devicePixelRatio()), picture);
+    if (m_canvas) {
+        // One bitmap pixel to one device pixel.
+        const QImage &picture = m_canvas->image();
+        painter.drawImage(QRectF(QPointF(), QSizeF(picture.size()) / devicePixelRatio()),
+                          picture);
+    }
+    if (m_overlay) {
+        painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
+        m_overlay->paint(painter);
+    }
 }

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class PlotImageOverlay;
+
 // The plotting area `obrazek`: owns the picture and shows it, nothing else. The bitmap comes
 // into being at its first use; until then, and while hidden, the window shows through.
 // The bitmap counts device pixels, so that on a scaled screen the picture grows with the
@@ -39,6 +41,10 @@ public:
     // text colour when the bitmap came into being, or, before that, as it is now.
     QColor canvasFontColor() const;
 
+    // Shown over the picture until set to none; the overlay outlives its setting. Repaints at
+    // the next turn of the event loop, as update() does whenever the overlay changes.
+    void setOverlay(const PlotImageOverlay *overlay);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -47,4 +53,5 @@ private:
 
     std::optional<ImageCanvas> m_canvas;
     QColor m_canvasFontColor;
+    const PlotImageOverlay *m_overlay = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "ui/accessibility/Announcement.h"
 #include "ui/canvas/PlotImageArea.h"
+#include "ui/explore/ExploreWindow.h"
 #include "ui/forms/MenuBarKeys.h"
 #include "ui/forms/Unit2.h"
 #include "ui/output/PictureFile.h"
@@ -26,6 +27,7 @@
 
 #include "plot/drawing/Colors.h"
 #include "plot/drawing/DrawCommand.h"
+#include "plot/explore/NextDraw.h"
 #include "plot/picture/PictureDescription.h"
 
 #include <QApplication>
@@ -60,6 +62,14 @@ TForm1::TForm1(QWidget *parent)
                            QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(windowPalette);
     lockWhileReadOnly(entryFields());
+    Zkoumatzaklad1 = ui->Graf1->addAction(QStringLiteral("&Zkoumat základ…"), this,
+                                          &TForm1::Zkoumatzaklad1Click);
+    Zkoumatzaklad1->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    for (QLineEdit *limit : limitFields())
+        connect(limit, &QLineEdit::textChanged, this, [this] {
+            if (explorer)
+                explorer->nextDrawChanged();
+        });
     pictureChanged();
     ui->clientArea->installEventFilter(this);
 
@@ -153,6 +163,9 @@ void TForm1::pictureChanged()
     const bool empty = pictureRecord.isEmpty();
     for (QAction *command : ui->Graf1->actions())
         command->setEnabled(!empty);
+    Zkoumatzaklad1->setEnabled(true);
+    if (explorer)
+        explorer->nextDrawChanged();
     if (valueTable)
         valueTable->pictureChanged();
     // What plays is a picture gone by.
@@ -303,6 +316,35 @@ void TForm1::Prehratgrafy1Click()
         else
             playGraphs(valueTable && valueTable->isVisible() ? valueTable->selectedGraph()
                                                              : std::nullopt);
+    });
+}
+
+void TForm1::Zkoumatzaklad1Click()
+{
+    runWindowCommand(*this, [this] {
+        if (!explorer) {
+            explorer = new ExploreWindow(
+                *ui->obrazek,
+                [this] {
+                    const auto [xMin, xMax, yMin, yMax] = limitFields();
+                    return plot::nextDraw({xMin->text().toStdString(), xMax->text().toStdString(),
+                                           yMin->text().toStdString(), yMax->text().toStdString()},
+                                          GraphCount);
+                },
+                this);
+            connect(explorer, &ExploreWindow::drawRequested, this, [this](const QString &text) {
+                ui->Edit1->setText(text);
+                Button1Click();
+            });
+            connect(explorer, &ExploreWindow::playRequested, this,
+                    [this](const plot::PreviewCurve &preview) {
+                        SoundPlayer &sound = soundPlayer();
+                        if (sound.isPlaying())
+                            sound.stop();
+                        stopSound->setEnabled(sound.play(plot::previewSound(preview)));
+                    });
+        }
+        explorer->showBeside(*this, *ui->obrazek);
     });
 }
 

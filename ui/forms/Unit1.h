@@ -14,6 +14,8 @@
 #include <optional>
 
 class Announcement;
+class ExploreWindow;
+class QAction;
 class MenuBarKeys;
 class QShortcut;
 class SoundPlayer;
@@ -50,6 +52,7 @@ private slots:
     void Tisk1Click();
     void Tabulkahodnot1Click();
     void Prehratgrafy1Click();
+    void Zkoumatzaklad1Click();
 
 private:
     // Asks the user whether to end the program; true for Yes.
@@ -87,4 +90,7 @@ private:
     SoundPlayer *player = nullptr;
     // Esc stops the sound while it plays.
     QShortcut *stopSound = nullptr;
+    // "Zkoumat základ", which needs no graph, and its window, built when first asked for.
+    QAction *Zkoumatzaklad1 = nullptr;
+    ExploreWindow *explorer = nullptr;
 };
