@@ -50,8 +50,7 @@ void previewFrame(benchmark::State &state)
     state.SetLabel(std::to_string(graphs) + (graphs == 1 ? " graph" : " graphs"));
     int step = 0;
     for (auto _ : state) {
-        QKeyEvent key(QEvent::KeyPress, step++ % 2 ? Qt::Key_Left : Qt::Key_Right,
-                      Qt::NoModifier);
+        QKeyEvent key(QEvent::KeyPress, step++ % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
         QApplication::sendEvent(slider, &key);
         QApplication::processEvents();
     }

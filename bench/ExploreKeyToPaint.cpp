@@ -146,8 +146,8 @@ int main(int argc, char *argv[])
                  paint.area.height < options.height);
         const double ms = paint.at - startedAt;
         if (getenv("VERBOSE"))
-            std::fprintf(stderr, "step %d: %.3f ms, %ux%u+%d+%d\n", step + 1, ms,
-                         paint.area.width, paint.area.height, paint.area.x, paint.area.y);
+            std::fprintf(stderr, "step %d: %.3f ms, %ux%u+%d+%d\n", step + 1, ms, paint.area.width,
+                         paint.area.height, paint.area.x, paint.area.y);
         times.push_back(ms);
         program.waitForQuiet(QuietMs, nowMs() + StepMs);
     }

@@ -191,8 +191,8 @@ void checkSentence(const plot::PreviewCurve &preview)
         fail("\"%s\" goes against the curve", sentence.c_str());
     // The window shows the same sentence, only its numbers laid out as shown.
     const std::string shown = plot::previewSentence(preview, plot::Wording::Shown);
-    if (!shown.starts_with(plot::baseWords(a, plot::Wording::Shown) + ": " +
-                           plot::trendWords(a) + ", ") ||
+    if (!shown.starts_with(plot::baseWords(a, plot::Wording::Shown) + ": " + plot::trendWords(a) +
+                           ", ") ||
         !shown.ends_with('.') || contains(shown, "minus") || contains(shown, "krát"))
         fail("\"%s\" is not the shown form of \"%s\"", shown.c_str(), sentence.c_str());
 }

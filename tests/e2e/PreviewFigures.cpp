@@ -32,8 +32,7 @@ int main(int argc, char *argv[])
         }
         numbers[i] = *number;
     }
-    const plot::Frame frame =
-        plot::Frame::of(int(numbers[0]), int(numbers[1]), double(numbers[2]));
+    const plot::Frame frame = plot::Frame::of(int(numbers[0]), int(numbers[1]), double(numbers[2]));
     const plot::ExploredBase base = plot::BaseScale().at(int(numbers[5]));
     const plot::PreviewCurve preview =
         plot::previewCurve({base.a, -numbers[3], numbers[3], -numbers[4], numbers[4]}, frame);

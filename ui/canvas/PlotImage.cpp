@@ -75,8 +75,7 @@ void PlotImage::paintEvent(QPaintEvent *)
     if (m_canvas) {
         // One bitmap pixel to one device pixel.
         const QImage &picture = m_canvas->image();
-        painter.drawImage(QRectF(QPointF(), QSizeF(picture.size()) / devicePixelRatio()),
-                          picture);
+        painter.drawImage(QRectF(QPointF(), QSizeF(picture.size()) / devicePixelRatio()), picture);
     }
     if (m_overlay) {
         painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());

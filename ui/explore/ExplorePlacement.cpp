@@ -45,9 +45,8 @@ QPoint explorerPosition(const QRect &mainFrame, const QRect &picture, QSize oute
     // The corner that hides least of the picture; the top left one where they tie.
     const int right = available.right() + 1 - outerSize.width();
     const int bottom = available.bottom() + 1 - outerSize.height();
-    const std::array<QPoint, 4> corners = {
-        available.topLeft(), QPoint(right, available.top()), QPoint(available.left(), bottom),
-        QPoint(right, bottom)};
+    const std::array<QPoint, 4> corners = {available.topLeft(), QPoint(right, available.top()),
+                                           QPoint(available.left(), bottom), QPoint(right, bottom)};
     QPoint best = corners[0];
     long long hidden = std::numeric_limits<long long>::max();
     for (const QPoint at : corners) {

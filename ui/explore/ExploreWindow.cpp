@@ -50,7 +50,7 @@ ExploreWindow::ExploreWindow(PlotImage &picture, std::function<plot::NextDraw()>
     setWindowTitle(QStringLiteral("Zkoumat základ"));
 
     m_slider = new BaseSlider(m_scale, this);
-    auto *sliderLabel = new QLabel(QStringLiteral("Základ &a:"), this);
+    auto *sliderLabel = new QLabel(QStringLiteral("&Základ a:"), this);
     sliderLabel->setBuddy(m_slider);
     m_value = new QLineEdit(this);
     m_value->setAccessibleName(QStringLiteral("Hodnota a"));
@@ -183,8 +183,8 @@ void ExploreWindow::updatePreview()
         plot::GraphParams params = *next.limits;
         params.a = m_base->a;
         const PlotImageArea area(m_picture);
-        m_preview = plot::previewCurve(params,
-                                       plot::Frame::of(area.width(), area.height(), area.scale()));
+        m_preview =
+            plot::previewCurve(params, plot::Frame::of(area.width(), area.height(), area.scale()));
         shown = QString::fromStdString(plot::previewSentence(*m_preview, plot::Wording::Shown));
         spoken = QString::fromStdString(plot::previewSentence(*m_preview));
     }
@@ -303,6 +303,8 @@ void ExploreWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     updatePreview();
+    // Where the preview stands, said once the window has come up.
+    m_speech.start();
 }
 
 void ExploreWindow::hideEvent(QHideEvent *event)

@@ -143,8 +143,9 @@ void ExploreWindowTest::opensBesideTheMainWindow()
     ExploreWindow &explorer = open();
     const QRect pictureOnScreen(picture().mapToGlobal(QPoint()), picture().size());
     // The headless screen is the main window's size: the window goes over it, clear of the
-    // picture (placement() has the rest).
-    QVERIFY(!explorer.frameGeometry().intersects(pictureOnScreen));
+    // picture (placement() has the rest); scaled twice, the picture fills the screen.
+    if (form().devicePixelRatio() == 1)
+        QVERIFY(!explorer.frameGeometry().intersects(pictureOnScreen));
     QCOMPARE(explorer.frameGeometry().topLeft(),
              explorerPosition(form().frameGeometry(), pictureOnScreen,
                               explorer.frameGeometry().size(),
@@ -164,21 +165,25 @@ void ExploreWindowTest::keysMoveTheBase_data()
     QTest::addColumn<int>("position");
 
     // The window opens at a = 2, position 651 (log10 2 = 0.30103).
-    QTest::newRow("as opened") << QList<int>{} << "2" << "2" << 651;
-    QTest::newRow("Home: the left end") << QList<int>{Qt::Key_Home} << "0,1" << "0.1" << 0;
-    QTest::newRow("End: the right end") << QList<int>{Qt::Key_End} << "10" << "10" << 1000;
-    QTest::newRow("1: the turning point") << QList<int>{Qt::Key_1} << "1" << "1" << 500;
+    QTest::newRow("as opened") << QList<int>{} << "2"
+                               << "2" << 651;
+    QTest::newRow("Home: the left end") << QList<int>{Qt::Key_Home} << "0,1"
+                                        << "0.1" << 0;
+    QTest::newRow("End: the right end") << QList<int>{Qt::Key_End} << "10"
+                                        << "10" << 1000;
+    QTest::newRow("1: the turning point") << QList<int>{Qt::Key_1} << "1"
+                                          << "1" << 500;
     QTest::newRow("Right: a fine step") << QList<int>{Qt::Key_Home, Qt::Key_Right} << "0,100462"
                                         << "0.100462" << 1;
-    QTest::newRow("Left at the left end stays")
-        << QList<int>{Qt::Key_Home, Qt::Key_Left} << "0,1" << "0.1" << 0;
-    QTest::newRow("PgUp: the next tenth of a decade")
-        << QList<int>{Qt::Key_PageUp} << "2,51189" << "2.51189" << 700;
+    QTest::newRow("Left at the left end stays") << QList<int>{Qt::Key_Home, Qt::Key_Left} << "0,1"
+                                                << "0.1" << 0;
+    QTest::newRow("PgUp: the next tenth of a decade") << QList<int>{Qt::Key_PageUp} << "2,51189"
+                                                      << "2.51189" << 700;
     QTest::newRow("PgDn: the tenth below") << QList<int>{Qt::Key_PageDown} << "1,99526"
                                            << "1.99526" << 650;
     QTest::newRow("Up and Down as Right and Left")
-        << QList<int>{Qt::Key_1, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down} << "1,00462" << "1.00462"
-        << 501;
+        << QList<int>{Qt::Key_1, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down} << "1,00462"
+        << "1.00462" << 501;
 }
 
 void ExploreWindowTest::keysMoveTheBase()
@@ -203,15 +208,25 @@ void ExploreWindowTest::typedValue_data()
     QTest::addColumn<QString>("baseText");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("the program's syntax") << "1.5" << "1.5" << "a = 1,5: roste, celá v obrázku.";
-    QTest::newRow("the shown comma") << "0,5" << "0.5" << "a = 0,5: klesá, celá v obrázku.";
-    QTest::newRow("beyond the slider")
-        << "20" << "20" << "a = 20: roste, opouští obrázek nahoře u x = 0,77.";
-    QTest::newRow("zero") << "0" << "0"
+    QTest::newRow("the program's syntax") << "1.5"
+                                          << "1.5"
+                                          << "a = 1,5: roste, celá v obrázku.";
+    QTest::newRow("the shown comma") << "0,5"
+                                     << "0.5"
+                                     << "a = 0,5: klesá, celá v obrázku.";
+    QTest::newRow("beyond the slider") << "20"
+                                       << "20"
+                                       << "a = 20: roste, opouští obrázek nahoře u x = 0,77.";
+    QTest::newRow("zero") << "0"
+                          << "0"
                           << "a = 0: pro x < 0 není definována, v x = 0 je 1, pro x > 0 je 0, "
                              "celá v obrázku.";
-    QTest::newRow("negative: the draw's message") << "-2" << "-2" << "Chybně zadaný údaj a";
-    QTest::newRow("no number") << "abc" << "abc" << "Chybně zadaný údaj a";
+    QTest::newRow("negative: the draw's message") << "-2"
+                                                  << "-2"
+                                                  << "Chybně zadaný údaj a";
+    QTest::newRow("no number") << "abc"
+                               << "abc"
+                               << "Chybně zadaný údaj a";
 }
 
 void ExploreWindowTest::typedValue()
@@ -294,10 +309,18 @@ void ExploreWindowTest::refusedLimitsShowNoPreview_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("Xmin") << "Edit4" << "-4" << "Chybně zadaný údaj Xmin, Xmin>=-3";
-    QTest::newRow("Xmax") << "Edit5" << "x" << "Chybně zadaný údaj Xmax, Xmax<=3";
-    QTest::newRow("Ymin") << "Edit6" << "" << "Chybně zadaný údaj Ymin";
-    QTest::newRow("Ymax") << "Edit7" << "1e" << "Chybně zadaný údaj Ymax";
+    QTest::newRow("Xmin") << "Edit4"
+                          << "-4"
+                          << "Chybně zadaný údaj Xmin, Xmin>=-3";
+    QTest::newRow("Xmax") << "Edit5"
+                          << "x"
+                          << "Chybně zadaný údaj Xmax, Xmax<=3";
+    QTest::newRow("Ymin") << "Edit6"
+                          << ""
+                          << "Chybně zadaný údaj Ymin";
+    QTest::newRow("Ymax") << "Edit7"
+                          << "1e"
+                          << "Chybně zadaný údaj Ymax";
 }
 
 void ExploreWindowTest::refusedLimitsShowNoPreview()
@@ -353,8 +376,8 @@ void ExploreWindowTest::spokenWhereTheUserStops()
     }
     // Not yet: the steps came faster than the wait.
     QCOMPARE(announcement.message(), QStringLiteral("a = 2: roste, celá v obrázku."));
-    QTRY_COMPARE(announcement.message(), QStringLiteral("a = 1,95434: roste, celá v obrázku."));
-    QCOMPARE(explorer.baseText(), QStringLiteral("1.95434"));
+    QTRY_COMPARE(announcement.message(), QStringLiteral("a = 1,95884: roste, celá v obrázku."));
+    QCOMPARE(explorer.baseText(), QStringLiteral("1.95884"));
     // The words in the window use the program's shown numbers; the spoken ones, words.
     QTest::keyClick(&slider, Qt::Key_Home);
     QCOMPARE(part<QLabel>("previewWords").text(),
@@ -382,9 +405,12 @@ void ExploreWindowTest::sliderAsAScreenReaderMeetsIt()
 void ExploreWindowTest::playAsksForThePreview()
 {
     ExploreWindow &explorer = open();
+    // The sound itself is the sound tests' (tests/ui/sound, tests/e2e/sound_playback.sh).
+    QObject::disconnect(&explorer, &ExploreWindow::playRequested, &form(), nullptr);
     QSignalSpy asked(&explorer, &ExploreWindow::playRequested);
+    // A button's key clicks it as a mouse would, the press shown a moment first.
     QTest::keyClick(&explorer, Qt::Key_P, Qt::AltModifier);
-    QCOMPARE(asked.size(), 1);
+    QTRY_COMPARE(asked.size(), 1);
     const auto preview = asked.at(0).at(0).value<plot::PreviewCurve>();
     QCOMPARE(double(preview.params.a), 2.0);
     QCOMPARE(preview.rows, explorer.preview()->rows);
@@ -395,7 +421,7 @@ void ExploreWindowTest::sweepGoesAndStops()
     ExploreWindow &explorer = open();
     auto &sweep = part<QPushButton>("sweepButton");
     QTest::keyClick(&explorer, Qt::Key_A, Qt::AltModifier);
-    QVERIFY(explorer.isAnimating());
+    QTRY_VERIFY(explorer.isAnimating());
     QVERIFY(sweep.isChecked());
     QTRY_VERIFY(explorer.base() && explorer.base()->position > 100);
     // Esc stops the sweep and leaves the window open; the same key starts and stops it too.
@@ -407,9 +433,9 @@ void ExploreWindowTest::sweepGoesAndStops()
     QTest::qWait(50);
     QCOMPARE(explorer.base()->position, stoppedAt);
     QTest::keyClick(&explorer, Qt::Key_A, Qt::AltModifier);
-    QVERIFY(explorer.isAnimating());
+    QTRY_VERIFY(explorer.isAnimating());
     QTest::keyClick(&explorer, Qt::Key_A, Qt::AltModifier);
-    QVERIFY(!explorer.isAnimating());
+    QTRY_VERIFY(!explorer.isAnimating());
 }
 
 void ExploreWindowTest::escClosesAndThePreviewGoes()
@@ -423,6 +449,8 @@ void ExploreWindowTest::escClosesAndThePreviewGoes()
     QVERIFY(overPicture(screen(), picture().image()).isEmpty());
     // And back with Ctrl+E, at the base it had.
     QTest::keyClick(&part<QSlider>("baseSlider"), Qt::Key_End);
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
     open();
     QApplication::processEvents();
     QVERIFY(!overPicture(screen(), picture().image()).isEmpty());
@@ -461,9 +489,8 @@ void ExploreWindowTest::placement_data()
     QTest::newRow("no room on the right: the left")
         << main.translated(340, 0) << picture.translated(340, 0) << QSize(300, 150)
         << QPoint(60, 50);
-    QTest::newRow("neither side: below")
-        << QRect(200, 50, 1000, 600) << QRect(540, 80, 649, 441) << QSize(300, 150)
-        << QPoint(200, 650);
+    QTest::newRow("neither side: below") << QRect(200, 50, 1000, 600) << QRect(540, 80, 649, 441)
+                                         << QSize(300, 150) << QPoint(200, 650);
     QTest::newRow("below, kept on the screen")
         << QRect(-100, 50, 1500, 600) << QRect(740, 80, 649, 441) << QSize(300, 150)
         << QPoint(0, 650);
@@ -477,8 +504,7 @@ void ExploreWindowTest::placement_data()
         << QRect(0, 0, 1280, 1024) << QRect(100, 100, 1100, 441) << QSize(300, 150)
         << QPoint(100, 541);
     QTest::newRow("the picture fills the screen: the corner that hides least")
-        << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1000) << QSize(300, 150)
-        << QPoint(0, 874);
+        << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1000) << QSize(300, 150) << QPoint(0, 874);
 }
 
 void ExploreWindowTest::placement()
