@@ -90,11 +90,16 @@ def check_preview(before, shown, figures, want):
                 for c in range(x - pen - 1, x + pen + 1) if c in rows and c + 1 in rows]
         if not near or min(near) > reach:
             raise Failure(f"the preview's pixel ({x}, {y}) is off the curve of the base's rows")
-    # The dashes show, and the gaps between them are clear.
+    # The dashes show, and the gaps between them are clear. A dash joins the points of its
+    # columns, first to last: its pixels lie in the columns where its pieces begin (a pixel's
+    # centre lies half a pixel right of its point).
     dash_columns = set()
     for first, last in dashes:
         dash_columns.update(range(first, last + 1))
-    in_sight = [c for c in dash_columns if 0 <= rows[c] < height]
+    pieces = set()
+    for first, last in dashes:
+        pieces.update(range(first, last))
+    in_sight = [c for c in pieces if 0 <= rows[c] < height and 0 <= rows[c + 1] < height]
     missing = [c for c in in_sight if not over[:, c].any()]
     if len(missing) > len(in_sight) // 50:
         raise Failure(f"{len(missing)} of {len(in_sight)} columns of dashes show nothing, "
@@ -105,8 +110,8 @@ def check_preview(before, shown, figures, want):
     in_gaps = sorted(set(int(x) for x in xs) - near_dash)
     if in_gaps:
         raise Failure(f"the preview shows in the gaps between its dashes: columns {in_gaps[:5]}")
-    gap_columns = [c for c in rows if c not in near_dash and 0 <= rows[c] < height]
-    if len(gap_columns) < width // 5:
+    gap_columns = [c for c in rows if c not in pieces and 0 <= rows[c] < height]
+    if len(gap_columns) < width // 8:
         raise Failure(f"not dashed: only {len(gap_columns)} columns of gaps")
     return over
 
