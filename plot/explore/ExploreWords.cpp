@@ -10,8 +10,9 @@
 #include "plot/numbers/SpokenNumbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <string_view>
 
 namespace plot {
@@ -63,9 +64,14 @@ std::string xInWords(long double x, const PreviewCurve &preview, Wording wording
     const long double columnWidth = (p.Xmax - p.Xmin) / (preview.frame.W - 1);
     // A width of exactly a power of ten is that power, whichever way its logarithm rounds.
     const int decimals = std::max(0, -static_cast<int>(ceill(log10l(columnWidth) - 1e-12L)));
-    std::string text(std::size_t(std::snprintf(nullptr, 0, "%.*Lf", decimals, x)), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%.*Lf", decimals, x);
-    return numberInWords(parseNumber(text).value_or(x), wording);
+    // to_chars, not printf, whose point is the locale's: a comma on a Czech desktop, which the
+    // number syntax does not read.
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(std::begin(buffer), std::end(buffer), x, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return numberInWords(x, wording);
+    return numberInWords(parseNumber(std::string_view(buffer, end)).value_or(x), wording);
 }
 
 } // namespace

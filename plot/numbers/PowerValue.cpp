@@ -50,9 +50,11 @@ Quad logarithmError(Quad log10Value)
 // "d.ddd...e+XX" as an approximation's digits and exponent.
 void readScientific(std::string_view text, Approximation &approximation)
 {
+    // The digits alone: quadmath_snprintf writes the locale's decimal point, a comma on a
+    // Czech desktop.
     const auto e = text.find('e');
     for (const char c : text.substr(0, e))
-        if (c != '.')
+        if (c >= '0' && c <= '9')
             approximation.digits += c;
     std::string_view power = text.substr(e + 1);
     if (power.front() == '+')
