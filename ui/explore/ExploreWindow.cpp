@@ -50,8 +50,9 @@ ExploreWindow::ExploreWindow(PlotImage &picture, std::function<plot::NextDraw()>
     setWindowTitle(QStringLiteral("Zkoumat základ"));
 
     m_slider = new BaseSlider(m_scale, this);
-    auto *sliderLabel = new QLabel(QStringLiteral("&Základ a:"), this);
-    sliderLabel->setBuddy(m_slider);
+    // Not the slider's buddy: a screen reader would name the slider by the label's text and
+    // leave out its value, which the slider's own name says in words.
+    auto *sliderLabel = new QLabel(QStringLiteral("Základ a:"), this);
     m_value = new QLineEdit(this);
     m_value->setAccessibleName(QStringLiteral("Hodnota a"));
     m_value->setMaximumWidth(m_value->fontMetrics().horizontalAdvance(QStringLiteral("0,0000000")) +
