@@ -5,8 +5,8 @@
 #include "ui/output/PictureOutput.h"
 
 #include "ui/canvas/ImageCanvas.h"
-#include "ui/canvas/PainterCanvas.h"
 #include "ui/canvas/PlotImage.h"
+#include "ui/canvas/VectorCanvas.h"
 
 #include "plot/drawing/PlotArea.h"
 #include "plot/picture/PictureDescription.h"
@@ -59,8 +59,7 @@ private:
 bool drawAsVectors(const plot::PictureRecord &record, const PictureLook &look, QPaintDevice &device,
                    const QTransform &toDevice)
 {
-    PainterCanvas canvas(device, PainterCanvas::Surface::Vector, look.size(), look.fontColor, 1,
-                         toDevice);
+    VectorCanvas canvas(device, look.size(), look.fontColor, toDevice);
     if (!canvas.begin())
         return false;
     OutputArea area(canvas, look.size(), 1);
