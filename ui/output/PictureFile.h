@@ -4,14 +4,10 @@
 
 #pragma once
 
+#include "ui/output/PictureFormat.h"
 #include "ui/output/PictureOutput.h"
 
 #include <QString>
-
-#include <optional>
-
-// The format a file name's suffix names: .png, .svg or .pdf, in any case; none for another.
-std::optional<PictureFormat> pictureFormatOf(const QString &fileName);
 
 // Saves the picture in `format` into `fileName` through QSaveFile, which replaces the file whole
 // or not at all: a failure leaves no half-written file and an existing one as it was. When it
