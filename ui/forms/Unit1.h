@@ -59,8 +59,6 @@ private:
     void pictureChanged();
     // The picture's commands on a right click on it; the left button still does nothing there.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // A failure of a command that is no fault of the program: what failed, in a warning box.
-    void showFailure(const QString &text);
     SoundPlayer &soundPlayer();
     // Plays the picture's graphs, or only the one given, in drawing order.
     void playGraphs(std::optional<int> graph);
