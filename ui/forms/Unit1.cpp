@@ -50,6 +50,7 @@ TForm1::TForm1(QWidget *parent)
     windowFont.setPixelSize(13);
     setFont(windowFont);
     ui->setupUi(this);
+    connectCommands();
     setUpFonts();
 
     // The window wears the desktop's menu colour.
@@ -68,6 +69,21 @@ TForm1::TForm1(QWidget *parent)
 }
 
 TForm1::~TForm1() = default;
+
+// Each button and menu item to its command, in the order of the window, checked when compiled.
+void TForm1::connectCommands()
+{
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui->Kopirovatobrazek1, &QAction::triggered, this, &TForm1::Kopirovatobrazek1Click);
+    connect(ui->Ulozitobrazekjako1, &QAction::triggered, this, &TForm1::Ulozitobrazekjako1Click);
+    connect(ui->Tisk1, &QAction::triggered, this, &TForm1::Tisk1Click);
+    connect(ui->Tabulkahodnot1, &QAction::triggered, this, &TForm1::Tabulkahodnot1Click);
+    connect(ui->Prehratgrafy1, &QAction::triggered, this, &TForm1::Prehratgrafy1Click);
+    connect(ui->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
+}
 
 std::array<QLineEdit *, 5> TForm1::entryFields() const
 {

@@ -39,7 +39,8 @@ protected:
     // Every request to close, from "Konec" or from the window system, goes through here.
     void closeEvent(QCloseEvent *event) override;
 
-private slots:
+private:
+    // The commands, each connected to its button or menu item by connectCommands().
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -51,7 +52,7 @@ private slots:
     void Tabulkahodnot1Click();
     void Prehratgrafy1Click();
 
-private:
+    void connectCommands();
     // Asks the user whether to end the program; true for Yes.
     bool FormCloseQuery();
     void setUpFonts();

@@ -36,7 +36,15 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
     // Each column as wide as its widest value, such as "1,23457·10^45", once it comes into
     // sight: a draw lays out the new column alone, whatever the number of graphs.
     new ColumnWidthsOnSight(ui->table);
+    connectCommands();
+    updatePlayButton();
+    ui->table->setFocus();
+}
 
+ValueTableWindow::~ValueTableWindow() = default;
+
+void ValueTableWindow::connectCommands()
+{
     // On the table itself, so that Ctrl+C in the step field still copies the field's text;
     // its context menu offers the same.
     auto *copyAction = new QAction(QStringLiteral("&Kopírovat"), ui->table);
@@ -47,11 +55,7 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
 
     connect(ui->stepField, &QLineEdit::returnPressed, this, &ValueTableWindow::applyStep);
     connect(ui->playButton, &QPushButton::clicked, this, &ValueTableWindow::playOrStop);
-    updatePlayButton();
-    ui->table->setFocus();
 }
-
-ValueTableWindow::~ValueTableWindow() = default;
 
 void ValueTableWindow::pictureChanged()
 {

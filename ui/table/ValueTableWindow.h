@@ -63,6 +63,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The copy, Enter in "Krok" and the play button to their commands.
+    void connectCommands();
     void applyStep();
     void playOrStop();
     void updatePlayButton();
