@@ -70,6 +70,6 @@ private:
     void updatePlayButton();
 
     std::unique_ptr<Ui::ValueTableWindow> ui;
-    ValueTableModel *m_model = nullptr;
-    bool m_playing = false;
+    ValueTableModel *model = nullptr;
+    bool graphsPlaying = false;
 };
