@@ -11,9 +11,9 @@
 class QPagedPaintDevice;
 class QWidget;
 
-// Printing is a module of its own (PrintDialogModule.cpp, with Qt Print Support, which brings
-// CUPS through Qt's plugin once a printer is made), loaded at the first print: a start does not
-// show it, and every start would pay for loading Qt Print Support (ui/widgets/ProgramModule.h).
+// Printing is a module of its own (PrintDialogModule.cpp, with Qt Print Support), loaded at the
+// first print: a start does not show it, and every start would pay for mapping Qt Print Support
+// (ui/widgets/ProgramModule.h).
 
 enum class PrintOutcome {
     Printed,
@@ -31,9 +31,9 @@ using PrintWithDialog = PrintOutcome(QWidget *parent, const QString &documentNam
                                      const PrintPainter &paint);
 inline constexpr char PrintWithDialogName[] = "krivkomerPrintWithDialog";
 
-// The same through the module, loaded at the first call on the calling thread: it is made of
-// the module and Qt Print Support alone, a few milliseconds to load, as Qt then loads its print
-// plugin there too, with CUPS, to make the printer. ModuleMissing where it could not be loaded;
-// the next call tries again.
+// The same through the module, loaded at the first call on the calling thread, as Qt loads
+// its own print plugin (CUPS) there when the printer is made: the module and Qt Print Support
+// load in about a millisecond, far less than the dialog takes to come up. ModuleMissing where
+// it could not be loaded; the next call tries again.
 PrintOutcome printWithDialog(QWidget *parent, const QString &documentName,
                              const PrintPainter &paint);
