@@ -34,7 +34,7 @@ head -c 200 "$icon" | grep -q '<svg' || fail "the icon is not an SVG image"
 # Qt comes from the system: a run path could only add places to load libraries from, and an
 # empty entry in one means the current folder.
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
-modules=("$prefix/$libdir/krivkomer/sound.so" "$prefix/$libdir/krivkomer/print.so")
+modules=("$prefix/$libdir/krivkomer/modules/sound.so" "$prefix/$libdir/krivkomer/modules/print.so")
 for module in "${modules[@]}"; do
   [ -f "$module" ] || fail "no module at $module"
 done

@@ -79,8 +79,8 @@ EOF
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
 [ -n "$libdir" ] || fail "the build tree names no CMAKE_INSTALL_LIBDIR"
 expected="./usr/bin/Krivkomer -rwxr-xr-x
-./usr/$libdir/krivkomer/print.so -rw-r--r--
-./usr/$libdir/krivkomer/sound.so -rw-r--r--
+./usr/$libdir/krivkomer/modules/print.so -rw-r--r--
+./usr/$libdir/krivkomer/modules/sound.so -rw-r--r--
 ./usr/share/applications/krivkomer.desktop -rw-r--r--
 ./usr/share/doc/krivkomer/changelog.gz -rw-r--r--
 ./usr/share/doc/krivkomer/copyright -rw-r--r--
@@ -91,6 +91,9 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6, $1 }' | sort)
 $files
 instead of:
 $expected"
+# The modules are no libraries anyone links: no ldconfig run for them, nor any other script.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -vE '^\./$|^\./(control|md5sums)$' || true)
+[ -z "$scripts" ] || fail "the package carries maintainer files beyond control and md5sums: $scripts"
 others=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" || ($1 ~ /^d/ && $1 != "drwxr-xr-x")')
 [ -z "$others" ] || fail "entries not owned by root or with odd folder modes: $others"
 
@@ -98,7 +101,7 @@ dpkg-deb -x "$deb" "$work/root"
 exe=$work/root/usr/bin/Krivkomer
 if readelf -S "$exe" | grep -q '\.debug_info'; then fail "the binary is not stripped"; fi
 if readelf -d "$exe" | grep -qE 'RPATH|RUNPATH'; then fail "the binary carries a run path"; fi
-for module in "$work/root/usr/$libdir/krivkomer/"*.so; do
+for module in "$work/root/usr/$libdir/krivkomer/modules/"*.so; do
   if readelf -S "$module" | grep -q '\.debug_info'; then fail "$module is not stripped"; fi
   if readelf -d "$module" | grep -qE 'RPATH|RUNPATH'; then fail "$module carries a run path"; fi
 done
