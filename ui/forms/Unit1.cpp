@@ -11,6 +11,7 @@
 #include "ui/output/PictureFile.h"
 #include "ui/output/PictureFileDialog.h"
 #include "ui/output/PictureOutput.h"
+#include "ui/output/PrintModule.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/table/ValueTableWindow.h"
 #include "ui/widgets/LineEditField.h"
@@ -33,8 +34,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -256,12 +255,12 @@ void TForm1::Tisk1Click()
 {
     runWindowCommand(*this, [this] {
         menuBarKeys->leaveMenuBar();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Graf"));
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        if (!printPicture(pictureRecord, PictureLook::of(*ui->obrazek), printer))
+        const PictureLook look = PictureLook::of(*ui->obrazek);
+        const PrintOutcome printed =
+            printWithDialog(this, QStringLiteral("Graf"), [&](QPagedPaintDevice &printer) {
+                return printPicture(pictureRecord, look, printer);
+            });
+        if (printed == PrintOutcome::Failed || printed == PrintOutcome::ModuleMissing)
             showNotice(Notice::Failure, QStringLiteral("Obrázek se nepodařilo vytisknout."), this);
     });
 }
