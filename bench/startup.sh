@@ -9,7 +9,8 @@
 # - start-up: the time from exec to the first complete paint of the main window (first_paint,
 #   through the DAMAGE extension), and from the program's first X window to that paint, which
 #   leaves out what every Qt program spends before it talks to the X server; the processor time
-#   until then, and the peak resident memory (VmHWM) at that moment, or SETTLE_MS later;
+#   until then, the peak resident memory (VmHWM) at that moment, or SETTLE_MS later, and the
+#   shared libraries mapped then (Qt's plugins among them);
 # - the draw: the time from the key that presses "Kreslení" to the new picture on the X server
 #   (key_to_paint, keys through XTEST): the first draw, which makes the canvas, apart from the
 #   later ones;
@@ -48,43 +49,16 @@ for file in "$tools/first_paint" "$tools/key_to_paint" "$bare" "$program"; do
   fi
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-bus_pid=""
-cleanup() {
-  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display number nobody uses: Xvfb picks it and tells us. -noreset: the server would reset
-# whenever its last client hangs up, between every two runs.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+deps_purpose=bench
+source "$(dirname "$0")/../tests/e2e/desktop.sh"
+temporary_logs
+work=$out
+start_x_server 1024x768x24
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
 bus="none: each program starts dbus-launch"
 if [ "${BUS:-1}" != 0 ] && command -v dbus-daemon >/dev/null; then
-  dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$work/bus" \
-    >"$work/bus.log" 2>&1 &
-  bus_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/bus" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/bus" ] || { echo "dbus-daemon did not start:" >&2; cat "$work/bus.log" >&2; exit 1; }
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-  export DBUS_SESSION_BUS_ADDRESS
+  start_session_bus
   bus="a private session bus"
 fi
 
@@ -126,8 +100,8 @@ header() {
   printf '  %-40s %10s %10s %8s\n' "" "program" "bare" "ratio"
 }
 
-# first_paint prints: ms, kB at paint, kB settled, processor ms, ms from the first window. A
-# pair: columns 1-5, 6-10.
+# first_paint prints: ms, kB at paint, kB settled, processor ms, ms from the first window,
+# shared libraries. A pair: columns 1-6, 7-12.
 pairs warmup 1 first_paint --settle "$settle_ms"
 pairs startup "$runs" first_paint --settle "$settle_ms"
 # key_to_paint prints: first draw ms, later draws ms, VmRSS kB, VmHWM kB. A pair: 1-4, 5-8.
@@ -145,13 +119,14 @@ else
   when="$settle_ms ms later"
 fi
 header "Start-up, $runs pairs:"
-row "time to the first complete paint (ms)" "%10.1f" startup 1 6
-row "  of which from its first window (ms)" "%10.1f" startup 5 10
-row "processor time until the paint (ms)" "%10.1f" startup 4 9
-row "peak RSS $when (kB)" "%10.0f" startup "$memory_column" $((memory_column + 5))
+row "time to the first complete paint (ms)" "%10.1f" startup 1 7
+row "  of which from its first window (ms)" "%10.1f" startup 5 11
+row "processor time until the paint (ms)" "%10.1f" startup 4 10
+row "peak RSS $when (kB)" "%10.0f" startup "$memory_column" $((memory_column + 6))
+row "shared libraries mapped at the paint" "%10.0f" startup 6 12
 read -r -a warm <"$work/warmup"
 printf '  %-40s %10.1f %10.1f   (not in the medians)\n' "the warm-up pair (ms)" \
-  "${warm[5]}" "${warm[0]}"
+  "${warm[6]}" "${warm[0]}"
 if [ "$draw_runs" -gt 0 ]; then
   header "Key on \"Kreslení\" to the picture on the X server, $draw_runs pairs of $draws draws:"
   row "first draw, which makes the canvas (ms)" "%10.2f" draw 1 5

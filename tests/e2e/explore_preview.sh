@@ -23,15 +23,14 @@ figures=$2
 out=$3
 scale=${4:-1}
 convert=/usr/bin/convert
-source "$(dirname "$0")/xserver.sh"
+source "$(dirname "$0")/program.sh"
 checker="$python $(dirname "$0")/explore_preview.py"
-command -v xclip >/dev/null || fail "xclip is missing (scripts/install-deps.sh installs it)"
+require xclip "$python"
 
 start_x_server "$(scaled 1400 "$scale")x$(scaled 1000 "$scale")x24"
 start_window_manager
 start_program "$program" QT_SCALE_FACTOR="$scale"
 xdotool mousemove 0 0
-active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 wait_until "the main window to have the focus" active_window_is "$window"
 read_client_geometry
 
@@ -68,10 +67,11 @@ preview_shown() {
     $checker preview "$out/before.png" "$out/shown.png" "$out/figures.txt" FF0000 \
       >/dev/null 2>&1
 }
-if ! (step_timeout=10 wait_until "the preview" preview_shown); then
-  $checker preview "$out/before.png" "$out/shown.png" "$out/figures.txt" FF0000 ||
-    fail "the preview of a = $base is not on the screen as the core draws it"
-fi
+# Until the screen shows it, then once more to say why not.
+deadline=$((SECONDS + 10))
+until preview_shown || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.1; done
+$checker preview "$out/before.png" "$out/shown.png" "$out/figures.txt" FF0000 ||
+  fail "the preview of a = $base is not on the screen as the core draws it"
 cp "$shot" "$out/explore.png"
 log "the preview of a = $base: $($checker preview "$out/before.png" "$out/shown.png" \
   "$out/figures.txt" FF0000)"

@@ -5,8 +5,8 @@
 #include "ui/output/PictureOutput.h"
 
 #include "ui/canvas/ImageCanvas.h"
-#include "ui/canvas/PainterCanvas.h"
 #include "ui/canvas/PlotImage.h"
+#include "ui/canvas/VectorCanvas.h"
 
 #include "plot/drawing/PlotArea.h"
 #include "plot/picture/PictureDescription.h"
@@ -15,8 +15,8 @@
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -59,8 +59,7 @@ private:
 bool drawAsVectors(const plot::PictureRecord &record, const PictureLook &look, QPaintDevice &device,
                    const QTransform &toDevice)
 {
-    PainterCanvas canvas(device, PainterCanvas::Surface::Vector, look.size(), look.fontColor, 1,
-                         toDevice);
+    VectorCanvas canvas(device, look.size(), look.fontColor, toDevice);
     if (!canvas.begin())
         return false;
     OutputArea area(canvas, look.size(), 1);
@@ -117,8 +116,9 @@ bool writePdf(const plot::PictureRecord &record, const PictureLook &look, QIODev
 {
     QPdfWriter pdf(&out);
     pdf.setResolution(ScreenDpi);
-    // PDF counts the page in whole points: 649 x 441 pixels at 96 dpi, 486.75 x 330.75 points,
-    // become 487 x 331.
+    // The page is the picture's size at ScreenDpi, so that a viewer at 100 % shows it as the
+    // window does. PDF counts a page in whole points, which rounds it by less than half
+    // a point, too little to see; the picture itself keeps its size.
     const QPageSize page(QSizeF(look.size()) / ScreenDpi, QPageSize::Inch, QString(),
                          QPageSize::ExactMatch);
     pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
@@ -149,8 +149,9 @@ QImage pictureImage(const plot::PictureRecord &record, const PictureLook &look)
     QImage image = canvas.image();
     if (look.shownPixels() != look.pixelSize)
         image = image.copy(QRect(QPoint(), look.shownPixels()));
-    // As many pixels to the metre as make the picture as wide as on a 96-dpi screen, at every
-    // scale: a document takes it in at that size, copied or saved.
+    // As many pixels to the metre as make the picture, at any scale of the screen, as wide as
+    // the window shows it on a screen of ScreenDpi: a document that takes it in, copied or
+    // saved, gives it the size the user saw rather than one that grows with the scale.
     const qreal widthInMetres = qreal(look.size().width()) / ScreenDpi * MetresPerInch;
     const int dotsPerMetre = qRound(look.pixelSize.width() / widthInMetres);
     image.setDotsPerMeterX(dotsPerMetre);
@@ -172,13 +173,15 @@ bool writePicture(const plot::PictureRecord &record, const PictureLook &look, Pi
     return false;
 }
 
-bool printPicture(const plot::PictureRecord &record, const PictureLook &look, QPrinter &printer)
+bool printPicture(const plot::PictureRecord &record, const PictureLook &look,
+                  QPagedPaintDevice &printer)
 {
-    if (printer.docName().isEmpty())
-        printer.setDocName(heading());
     const QSizeF size(look.size());
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    // What QPrinter's paperRect() and pageRect() give in device pixels, from the layout alone.
+    const QPageLayout layout = printer.pageLayout();
+    const int resolution = printer.logicalDpiX();
+    const QRectF paper = layout.fullRectPixels(resolution);
+    const QRectF printable = layout.paintRectPixels(resolution);
     const qreal scale =
         std::min(printable.width() / size.width(), printable.height() / size.height());
     QRectF placed(QPointF(), size * scale);
@@ -189,7 +192,8 @@ bool printPicture(const plot::PictureRecord &record, const PictureLook &look, QP
     placed.moveTop(
         std::max(printable.top(), std::min(placed.top(), printable.bottom() - placed.height())));
     // The painter counts from the printable area's corner, or on a full page from the paper's.
-    placed.translate(-(printer.fullPage() ? paper.topLeft() : printable.topLeft()));
+    placed.translate(
+        -(layout.mode() == QPageLayout::FullPageMode ? paper.topLeft() : printable.topLeft()));
     return drawAsVectors(
         record, look, printer,
         QTransform::fromTranslate(placed.left(), placed.top()).scale(scale, scale));

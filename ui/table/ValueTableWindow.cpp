@@ -27,8 +27,8 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
     , ui(std::make_unique<Ui::ValueTableWindow>())
 {
     ui->setupUi(this);
-    m_model = new ValueTableModel(record, this);
-    ui->table->setModel(m_model);
+    model = new ValueTableModel(record, this);
+    ui->table->setModel(model);
     ui->table->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Rows as high as a line of text, so that more of them show at once.
     ui->table->verticalHeader()->setDefaultSectionSize(
@@ -36,7 +36,15 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
     // Each column as wide as its widest value, such as "1,23457·10^45", once it comes into
     // sight: a draw lays out the new column alone, whatever the number of graphs.
     new ColumnWidthsOnSight(ui->table);
+    connectCommands();
+    updatePlayButton();
+    ui->table->setFocus();
+}
 
+ValueTableWindow::~ValueTableWindow() = default;
+
+void ValueTableWindow::connectCommands()
+{
     // On the table itself, so that Ctrl+C in the step field still copies the field's text;
     // its context menu offers the same.
     auto *copyAction = new QAction(QStringLiteral("&Kopírovat"), ui->table);
@@ -47,15 +55,11 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
 
     connect(ui->stepField, &QLineEdit::returnPressed, this, &ValueTableWindow::applyStep);
     connect(ui->playButton, &QPushButton::clicked, this, &ValueTableWindow::playOrStop);
-    updatePlayButton();
-    ui->table->setFocus();
 }
-
-ValueTableWindow::~ValueTableWindow() = default;
 
 void ValueTableWindow::pictureChanged()
 {
-    m_model->pictureChanged();
+    model->pictureChanged();
     updatePlayButton();
 }
 
@@ -76,7 +80,7 @@ void ValueTableWindow::showBeside(const QWidget &mainWindow)
 
 void ValueTableWindow::setPlaying(bool playing)
 {
-    m_playing = playing;
+    graphsPlaying = playing;
     ui->playButton->setText(playing ? QStringLiteral("&Zastavit") : QStringLiteral("&Přehrát"));
     if (!playing)
         setPlayingGraph(std::nullopt);
@@ -85,13 +89,13 @@ void ValueTableWindow::setPlaying(bool playing)
 
 void ValueTableWindow::setPlayingGraph(std::optional<int> graph)
 {
-    if (graph && (*graph < 0 || *graph >= m_model->columnCount()))
+    if (graph && (*graph < 0 || *graph >= model->columnCount()))
         graph.reset();
-    m_model->setPlayingColumn(graph);
+    model->setPlayingColumn(graph);
     // Said where a screen reader looks: the window, and the button that started the playing,
     // which usually has the focus.
     const QString playing =
-        graph ? QStringLiteral("Přehrává se graf ") + m_model->graphName(*graph) + u'.' : QString();
+        graph ? QStringLiteral("Přehrává se graf ") + model->graphName(*graph) + u'.' : QString();
     setAccessibleDescription(playing);
     ui->playButton->setAccessibleDescription(playing);
 }
@@ -100,7 +104,7 @@ void ValueTableWindow::copy()
 {
     runWindowCommand(*this, [this] {
         const QModelIndexList selected = ui->table->selectionModel()->selectedIndexes();
-        QGuiApplication::clipboard()->setMimeData(copyValueTable(*m_model, selected).toMimeData());
+        QGuiApplication::clipboard()->setMimeData(copyValueTable(*model, selected).toMimeData());
     });
 }
 
@@ -110,7 +114,7 @@ void ValueTableWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (m_playing)
+    if (graphsPlaying)
         emit stopRequested();
     else
         close();
@@ -120,7 +124,7 @@ void ValueTableWindow::applyStep()
 {
     runWindowCommand(*this, [this] {
         PlainMessageBox messageBox(this);
-        if (m_model->setStep(ui->stepField->text(), messageBox))
+        if (model->setStep(ui->stepField->text(), messageBox))
             return;
         // As the main window's fields: the refused text stays, selected, to be typed over.
         ui->stepField->setFocus();
@@ -131,7 +135,7 @@ void ValueTableWindow::applyStep()
 void ValueTableWindow::playOrStop()
 {
     runWindowCommand(*this, [this] {
-        if (m_playing)
+        if (graphsPlaying)
             emit stopRequested();
         else
             emit playRequested(selectedGraph());
@@ -151,5 +155,5 @@ std::optional<int> ValueTableWindow::selectedGraph() const
 void ValueTableWindow::updatePlayButton()
 {
     // Nothing to play on an empty picture; while playing, the button stops.
-    ui->playButton->setEnabled(m_playing || m_model->columnCount() > 0);
+    ui->playButton->setEnabled(graphsPlaying || model->columnCount() > 0);
 }

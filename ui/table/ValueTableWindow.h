@@ -63,11 +63,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The copy, Enter in "Krok" and the play button to their commands.
+    void connectCommands();
     void applyStep();
     void playOrStop();
     void updatePlayButton();
 
     std::unique_ptr<Ui::ValueTableWindow> ui;
-    ValueTableModel *m_model = nullptr;
-    bool m_playing = false;
+    ValueTableModel *model = nullptr;
+    bool graphsPlaying = false;
 };
