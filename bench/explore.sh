@@ -26,39 +26,13 @@ for file in "$tool" "$program"; do
   [ -x "$file" ] || { echo "Outside benchmark: $file is not built" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-bus_pid=""
-cleanup() {
-  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp -noreset 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+deps_purpose=bench
+source "$(dirname "$0")/../tests/e2e/desktop.sh"
+temporary_logs
+work=$out
+start_x_server 1400x1000x24
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
-if command -v dbus-daemon >/dev/null; then
-  dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$work/bus" \
-    >"$work/bus.log" 2>&1 &
-  bus_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/bus" ] && break
-    sleep 0.1
-  done
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-  export DBUS_SESSION_BUS_ADDRESS
-fi
+command -v dbus-daemon >/dev/null && start_session_bus
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
