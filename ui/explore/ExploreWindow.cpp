@@ -294,7 +294,13 @@ void ExploreWindow::keyPressEvent(QKeyEvent *event)
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
-        draw();
+        // Enter draws, as "Kreslení" in the main window; on another button, as in a dialog, it
+        // presses that one.
+        auto *button = qobject_cast<QPushButton *>(focusWidget());
+        if (button && button != m_drawButton)
+            button->click();
+        else
+            draw();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -411,6 +411,12 @@ void ExploreWindowTest::playAsksForThePreview()
     // A button's key clicks it as a mouse would, the press shown a moment first.
     QTest::keyClick(&explorer, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(asked.size(), 1);
+    // Enter on the focused button presses it, as in a dialog; elsewhere Enter draws.
+    QSignalSpy drawn(&explorer, &ExploreWindow::drawRequested);
+    part<QPushButton>("playButton").setFocus();
+    QTest::keyClick(&part<QPushButton>("playButton"), Qt::Key_Return);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(drawn.size(), 0);
     const auto preview = asked.at(0).at(0).value<plot::PreviewCurve>();
     QCOMPARE(double(preview.params.a), 2.0);
     QCOMPARE(preview.rows, explorer.preview()->rows);
