@@ -70,10 +70,13 @@ private:
     // Ctrl+S, and `name` typed into the dialog in `folder`: what the dialog saved.
     QString saveThroughTheDialog(const QString &folder, const QString &filter,
                                  const QString &name) const;
+    // The commands that take the picture along: all but "Zkoumat základ…", which needs none.
     QList<QAction *> grafCommands() const
     {
         QList<QAction *> commands = form().menuBar()->actions().constFirst()->menu()->actions();
-        commands.removeIf([](const QAction *item) { return item->isSeparator(); });
+        commands.removeIf([](const QAction *item) {
+            return item->isSeparator() || item->text() == QStringLiteral("&Zkoumat základ…");
+        });
         return commands;
     }
     bool allEnabled(bool enabled) const

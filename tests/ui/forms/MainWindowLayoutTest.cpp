@@ -233,7 +233,8 @@ void MainWindowLayoutTest::menu()
             commands << command->text() + u'\t' + command->shortcut().toString();
     QCOMPARE(commands,
              (QStringList{"&Kopírovat obrázek\tCtrl+Shift+C", "&Uložit obrázek jako…\tCtrl+S",
-                          "&Tisk…\tCtrl+P", "T&abulka hodnot…\tCtrl+T", "&Přehrát grafy\tCtrl+H"}));
+                          "&Tisk…\tCtrl+P", "T&abulka hodnot…\tCtrl+T", "&Přehrát grafy\tCtrl+H",
+                          "&Zkoumat základ…\tCtrl+E"}));
     // "O programu" stays an item of the bar itself, without a menu.
     QCOMPARE(items[1]->objectName(), QStringLiteral("Oprogramu1"));
     QCOMPARE(items[1]->text(), QStringLiteral("O programu"));
