@@ -14,8 +14,9 @@
 namespace plot {
 
 // The dashes' lengths along the curve, in pixels of the window's layout (Frame::scaled gives
-// them in canvas pixels): a dash four times the pen's width, a gap of three, of which the pen's
-// round ends leave two clear.
+// them in canvas pixels): a dash four times the pen's width, a gap of three. The window draws a
+// dash with flat ends, so that it covers only pixels of the drawn curve, and the gap stays
+// clear whole.
 inline constexpr int PreviewDashLength = 8;
 inline constexpr int PreviewGapLength = 6;
 
