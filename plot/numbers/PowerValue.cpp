@@ -47,12 +47,14 @@ Quad logarithmError(Quad log10Value)
     return (fabsq(log10Value) + 1) * Quad(0x1p-104L);
 }
 
-// "d.ddd...e+XX" as an approximation's digits and exponent.
+// "d.ddd...e+XX" as an approximation's digits and exponent. The point is whatever the locale
+// makes it: libquadmath's printing follows LC_NUMERIC, which a Qt program takes from the
+// desktop, "," in a Czech one.
 void readScientific(std::string_view text, Approximation &approximation)
 {
     const auto e = text.find('e');
     for (const char c : text.substr(0, e))
-        if (c != '.')
+        if (c >= '0' && c <= '9')
             approximation.digits += c;
     std::string_view power = text.substr(e + 1);
     if (power.front() == '+')
