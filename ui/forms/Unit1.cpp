@@ -5,6 +5,7 @@
 #include "ui/forms/Unit1.h"
 
 #include "ui/accessibility/Announcement.h"
+#include "ui/accessibility/SpokenText.h"
 #include "ui/canvas/PlotImageArea.h"
 #include "ui/forms/MenuBarKeys.h"
 #include "ui/forms/Unit2.h"
@@ -66,6 +67,7 @@ TForm1::TForm1(QWidget *parent)
     placeAsDescribed(*this, *ui->clientArea);
     menuBarKeys = new MenuBarKeys(*this);
     announcement = new Announcement(this);
+    nameForListening(*ui->Label4);
     LineEditField(*ui->Edit1).setFocus();
 }
 

@@ -4,6 +4,8 @@
 
 #include "ui/widgets/ScreenCentredMessageBox.h"
 
+#include "ui/accessibility/SpokenText.h"
+
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,6 +24,9 @@ ScreenCentredMessageBox::ScreenCentredMessageBox(Icon icon, const QString &title
                    Qt::WindowCloseButtonHint);
     setTextFormat(Qt::PlainText);
     setText(text);
+    // Heard in words where the text has relations or a formula in it: "od 0,01 do 3".
+    if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        nameForListening(*label);
     // Words only on the buttons, as on every other button of the program.
     for (QAbstractButton *button : this->buttons())
         button->setIcon(QIcon());

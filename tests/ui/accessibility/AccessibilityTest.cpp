@@ -121,6 +121,13 @@ void AccessibilityTest::controlNames_data()
                             << "Mazání" << QAccessible::PushButton;
     QTest::newRow("the picture") << "obrazek"
                                  << "Graf" << QAccessible::Graphic;
+    // The formula in words; the label still shows "y=a^x".
+    QTest::newRow("the heading") << "Label4"
+                                 << "Graf exponenciální funkce y rovná se a na x"
+                                 << QAccessible::StaticText;
+    QTest::newRow("a label heard as it stands keeps its text")
+        << "Label1"
+        << "Zadejte a" << QAccessible::StaticText;
 }
 
 void AccessibilityTest::controlNames()
@@ -394,6 +401,15 @@ void AccessibilityTest::messageBoxes_data()
     QTest::newRow("a rejected draw")
         << QStringList{"Edit1=x", "Button1"} << applicationTitle() << applicationTitle()
         << "Chybně zadaný údaj a" << QStringList{"OK"} << QStringList{"Chybně zadaný údaj a", "OK"};
+    // A bound is heard in words, "Xmin>=-3" being "Xmin větší rovná se pomlčka 3" in the voice.
+    QTest::newRow("a rejected Xmin, its bound in words")
+        << QStringList{"Edit4=-3.5", "Button1"} << applicationTitle() << applicationTitle()
+        << "Chybně zadaný údaj Xmin, Xmin>=-3" << QStringList{"OK"}
+        << QStringList{"Chybně zadaný údaj Xmin, Xmin nejméně minus 3", "OK"};
+    QTest::newRow("a rejected Xmax")
+        << QStringList{"Edit5=3.5", "Button1"} << applicationTitle() << applicationTitle()
+        << "Chybně zadaný údaj Xmax, Xmax<=3" << QStringList{"OK"}
+        << QStringList{"Chybně zadaný údaj Xmax, Xmax nejvýše 3", "OK"};
     // A Czech voice reads "No" as a colloquial yes: the names add the Czech words to the English
     // ones shown, which speech input still finds.
     QTest::newRow("the close confirmation")
