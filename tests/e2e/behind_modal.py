@@ -112,7 +112,7 @@ class Windows:
         act(self.table_item, "Press")
         self.table_window = wait_until("the window Tabulka hodnot", lambda: next(
             (w for w in children(self.app) if w.name == "Tabulka hodnot"), None))
-        self.table = find(self.table_window, pyatspi.ROLE_TABLE, "Tabulka hodnot")
+        self.table = find(self.table_window, pyatspi.ROLE_TABLE, "Hodnoty grafů")
         self.cells = self.table.queryTable()
         self.step = find(self.table_window, pyatspi.ROLE_TEXT, "Krok") or fail("no field Krok")
         self.play = find(self.table_window, pyatspi.ROLE_PUSH_BUTTON, "Přehrát") or \

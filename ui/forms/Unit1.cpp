@@ -15,6 +15,7 @@
 #include "ui/sound/SoundPlayer.h"
 #include "ui/table/ValueTableWindow.h"
 #include "ui/widgets/ApplicationTitle.h"
+#include "ui/widgets/DisabledActionKeys.h"
 #include "ui/widgets/Icons.h"
 #include "ui/widgets/LineEditField.h"
 #include "ui/widgets/LockedField.h"
@@ -27,12 +28,14 @@
 
 #include "plot/drawing/Colors.h"
 #include "plot/drawing/DrawCommand.h"
+#include "plot/picture/CommandReports.h"
 #include "plot/picture/PictureDescription.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -67,6 +70,10 @@ TForm1::TForm1(QWidget *parent)
     placeAsDescribed(*this, *ui->clientArea);
     menuBarKeys = new MenuBarKeys(*this);
     announcement = new Announcement(this);
+    // The picture's commands on an empty picture do nothing, and say so.
+    new DisabledActionKeys(*this, ui->Graf1->actions(), [this] {
+        announcement->announce(QString::fromStdString(plot::emptyPictureReport()));
+    });
     nameForListening(*ui->Label4);
     LineEditField(*ui->Edit1).setFocus();
 }
@@ -220,7 +227,7 @@ void TForm1::Button4Click()
             field->setReadOnly(false);
         for (QLineEdit *field : entryFields())
             field->clear();
-        announcement->announce(ui->obrazek->accessibleDescription());
+        announcement->announce(QString::fromStdString(plot::erasedReport()));
     });
 }
 
@@ -248,6 +255,7 @@ void TForm1::Kopirovatobrazek1Click()
     runWindowCommand(*this, [this] {
         QGuiApplication::clipboard()->setImage(
             pictureImage(pictureRecord, PictureLook::of(*ui->obrazek)));
+        announcement->announce(QString::fromStdString(plot::pictureCopiedReport()));
     });
 }
 
@@ -262,8 +270,16 @@ void TForm1::Ulozitobrazekjako1Click()
         lastSaveFolder = QFileInfo(path).absolutePath();
         QString error;
         if (!savePicture(pictureRecord, PictureLook::of(*ui->obrazek), path, dialog.chosenFormat(),
-                         &error))
+                         &error)) {
             showFailure(error);
+            return;
+        }
+        const QFileInfo saved(path);
+        const QDir folder = saved.absoluteDir();
+        // The folder by its name, as a file manager shows it; the root has none.
+        const QString folderName = folder.isRoot() ? folder.absolutePath() : folder.dirName();
+        announcement->announce(QString::fromStdString(
+            plot::pictureSavedReport(saved.fileName().toStdString(), folderName.toStdString())));
     });
 }
 

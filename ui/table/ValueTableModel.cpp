@@ -5,6 +5,7 @@
 #include "ui/table/ValueTableModel.h"
 
 #include "plot/numbers/CzechNumbers.h"
+#include "plot/numbers/SpokenNumbers.h"
 
 #include <QBrush>
 #include <QGuiApplication>
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,17 +48,6 @@ QIcon makeSwatch(plot::Rgb rgb)
 bool offPicture(const plot::TableCell &cell)
 {
     return cell.kind == plot::TableCell::Kind::Number && !cell.insideYRange;
-}
-
-// What a screen reader hears of a cell's value, after its row and column.
-QString spokenValue(const plot::TableCell &cell)
-{
-    if (cell.kind == plot::TableCell::Kind::Empty)
-        return QStringLiteral("mimo rozsah grafu");
-    QString value = utf8(cell.shownText());
-    if (offPicture(cell))
-        value += QStringLiteral(", mimo obrázek");
-    return value;
 }
 
 bool sameRows(const plot::ValueTable &one, const plot::ValueTable &other)
@@ -148,10 +140,23 @@ QString ValueTableModel::baseText(int column) const
     return QStringLiteral("a = ") + utf8(m_record.graphs().at(std::size_t(column)).shownA);
 }
 
+QString ValueTableModel::spokenBase(int column) const
+{
+    const auto &graphs = m_record.graphs();
+    const std::string &base = graphs.at(std::size_t(column)).spokenA;
+    QString text = QStringLiteral("a = ") + utf8(base);
+    const auto sameBase = [&](const plot::DrawnGraph &graph) {
+        return graph.spokenA == base;
+    };
+    if (std::count_if(graphs.begin(), graphs.end(), sameBase) > 1)
+        text += QStringLiteral(", graf ") + QString::number(column + 1);
+    return text;
+}
+
 QString ValueTableModel::graphName(int column) const
 {
     const plot::DrawnGraph &graph = m_record.graphs().at(std::size_t(column));
-    return baseText(column) + QStringLiteral(", ") + utf8(std::string(graph.colour().czechName));
+    return spokenBase(column) + QStringLiteral(", ") + utf8(std::string(graph.colour().czechName));
 }
 
 // The record may run ahead of the table until pictureChanged() comes: a column of an erased
@@ -195,8 +200,8 @@ QVariant ValueTableModel::data(const QModelIndex &index, int role) const
     case CopiedTextRole:
         return utf8(cell.copiedText());
     case Qt::AccessibleTextRole:
-        return headerData(index.row(), Qt::Vertical).toString() + QStringLiteral(", ") +
-               baseText(index.column()) + QStringLiteral(": ") + spokenValue(cell);
+        return rowHeader(index.row(), Qt::AccessibleTextRole).toString() + QStringLiteral(", ") +
+               spokenBase(index.column()) + QStringLiteral(": ") + utf8(cell.spokenText());
     default: // Qt::ForegroundRole
         if (offPicture(cell))
             return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
@@ -240,6 +245,8 @@ QVariant ValueTableModel::rowHeader(int row, int role) const
         return QStringLiteral("x = ") + utf8(plot::shownX(m_table.x(row)));
     case CopiedTextRole:
         return utf8(plot::copiedX(m_table.x(row)));
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("x = ") + utf8(plot::spokenX(m_table.x(row)));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
     default:

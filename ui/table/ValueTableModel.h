@@ -46,7 +46,10 @@ public:
     std::optional<int> playingColumn() const { return m_playing; }
     // The base of a column as its header and its cells name it: "a = 1,5".
     QString baseText(int column) const;
-    // The graph of a column to a screen reader: "a = 1,5, černá".
+    // The base of a column for listening, with the graph's number where another graph has the
+    // same base: "a = 1 krát 10 na minus 4000", "a = 2, graf 6".
+    QString spokenBase(int column) const;
+    // The graph of a column to a screen reader: "a = 1,5, černá", "a = 2, graf 6, modrá".
     QString graphName(int column) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -4,6 +4,8 @@
 
 #include "ui/table/ValueTableWindow.h"
 
+#include "ui/accessibility/Announcement.h"
+
 #include "ui/table/ColumnWidthsOnSight.h"
 #include "ui/table/ValueTableCopy.h"
 #include "ui/table/ValueTableModel.h"
@@ -12,6 +14,7 @@
 #include "ui/widgets/WindowPlacement.h"
 #include "ui_ValueTableWindow.h"
 
+#include "plot/picture/CommandReports.h"
 #include "plot/picture/PictureRecord.h"
 
 #include <QAction>
@@ -48,6 +51,7 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
     connect(ui->stepField, &QLineEdit::returnPressed, this, &ValueTableWindow::applyStep);
     connect(ui->playButton, &QPushButton::clicked, this, &ValueTableWindow::playOrStop);
     updatePlayButton();
+    m_announcement = new Announcement(this);
     ui->table->setFocus();
 }
 
@@ -101,6 +105,10 @@ void ValueTableWindow::copy()
     runWindowCommand(*this, [this] {
         const QModelIndexList selected = ui->table->selectionModel()->selectedIndexes();
         QGuiApplication::clipboard()->setMimeData(copyValueTable(*m_model, selected).toMimeData());
+        const qint64 values = selected.isEmpty()
+                                  ? qint64(m_model->rowCount()) * m_model->columnCount()
+                                  : qint64(selected.size());
+        m_announcement->announce(QString::fromStdString(plot::valuesCopiedReport(values)));
     });
 }
 
@@ -120,8 +128,11 @@ void ValueTableWindow::applyStep()
 {
     runWindowCommand(*this, [this] {
         PlainMessageBox messageBox(this);
-        if (m_model->setStep(ui->stepField->text(), messageBox))
+        if (m_model->setStep(ui->stepField->text(), messageBox)) {
+            m_announcement->announce(
+                QString::fromStdString(plot::tableRowsReport(m_model->rowCount())));
             return;
+        }
         // As the main window's fields: the refused text stays, selected, to be typed over.
         ui->stepField->setFocus();
         ui->stepField->selectAll();

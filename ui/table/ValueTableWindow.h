@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class Announcement;
 class ValueTableModel;
 
 namespace plot {
@@ -69,5 +70,7 @@ private:
 
     std::unique_ptr<Ui::ValueTableWindow> ui;
     ValueTableModel *m_model = nullptr;
+    // What Ctrl+C and a new step did, told to a screen reader.
+    Announcement *m_announcement = nullptr;
     bool m_playing = false;
 };
