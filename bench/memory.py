@@ -26,15 +26,16 @@ import subprocess
 import sys
 import tempfile
 import time
+from functools import partial
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 # The bus helpers of the end-to-end runs.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import accessibility_bus  # noqa: E402
 from accessibility_bus import announce_screen_reader, children, find  # noqa: E402
 
 STEP_TIMEOUT = 30  # seconds any one step may take before the run gives up
@@ -64,20 +65,10 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_until(what, probe):
-    deadline = time.monotonic() + STEP_TIMEOUT
-    while True:
-        if program.poll() is not None:
-            fail(f"the program ended with status {program.returncode} while waiting for {what}")
-        try:
-            found = probe()
-        except GLib.Error:  # an object went away while we looked at it
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(POLL)
+# Every wait gives up through fail(), and as soon as the program has ended: the program is
+# looked at before each probe, which reads its /proc files.
+wait_until = partial(accessibility_bus.wait_until, fail=fail, program=lambda: program,
+                     timeout=STEP_TIMEOUT, interval=POLL)
 
 
 def status_kb(pid, field):

@@ -48,43 +48,16 @@ for file in "$tools/first_paint" "$tools/key_to_paint" "$bare" "$program"; do
   fi
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-bus_pid=""
-cleanup() {
-  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display number nobody uses: Xvfb picks it and tells us. -noreset: the server would reset
-# whenever its last client hangs up, between every two runs.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+deps_purpose=bench
+source "$(dirname "$0")/../tests/e2e/desktop.sh"
+temporary_logs
+work=$out
+start_x_server 1024x768x24
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
 bus="none: each program starts dbus-launch"
 if [ "${BUS:-1}" != 0 ] && command -v dbus-daemon >/dev/null; then
-  dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$work/bus" \
-    >"$work/bus.log" 2>&1 &
-  bus_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/bus" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/bus" ] || { echo "dbus-daemon did not start:" >&2; cat "$work/bus.log" >&2; exit 1; }
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-  export DBUS_SESSION_BUS_ADDRESS
+  start_session_bus
   bus="a private session bus"
 fi
 

@@ -9,6 +9,8 @@
 #include "CurveByTheRules.h"
 
 #include "plot/drawing/Colors.h"
+// Only for OffPictureRows: how far off the picture a far curve point is clamped is the drawing's
+// own choice, which no pixel shows, so the check takes it from there rather than stating it.
 #include "plot/drawing/Frame.h"
 
 #include <algorithm>
@@ -25,6 +27,78 @@ constexpr int TickHalfLength = 3;
 constexpr Rgb Black{0, 0, 0};
 constexpr Rgb White{255, 255, 255};
 
+// Where things go, stated from what the picture of 649 x 441 at scale 1 must show rather than
+// from the drawing code, so that a slip made there cannot hide here as well.
+//
+// The axes cross at the middle column, W div 2 (the right one of two for an even width), and one
+// row below the middle row, H div 2 + 1: at 649 x 441, column 324 and row 221.
+constexpr int yAxisColumn(int width)
+{
+    return width / 2;
+}
+constexpr int xAxisRow(int height)
+{
+    return height / 2 + 1;
+}
+static_assert(yAxisColumn(649) == 324 && xAxisRow(441) == 221);
+
+// Each label hangs on an edge of the picture or on an axis, across and down, and keeps its
+// distance from them at every size: the table's corner (the text's top left) less the place of
+// what it hangs on at 649 x 441, added to that place in the picture at hand. At a scale s the
+// distances would be s times these, rounded; the fuzzer draws at scale 1.
+enum class Across { LeftEdge, YAxis, RightEdge };
+enum class Down { TopEdge, XAxis, BottomEdge };
+
+struct LabelRule
+{
+    Point at649x441;
+    Across across;
+    Down down;
+};
+
+// In the order they are drawn: Xmin, Xmax, Ymin, Ymax, "0", "x", "y".
+constexpr std::array<LabelRule, 7> LabelRules = {{
+    {{5, 226}, Across::LeftEdge, Down::XAxis},
+    {{635, 226}, Across::RightEdge, Down::XAxis},
+    {{334, 425}, Across::YAxis, Down::BottomEdge},
+    {{334, 2}, Across::YAxis, Down::TopEdge},
+    {{329, 226}, Across::YAxis, Down::XAxis},
+    {{635, 203}, Across::RightEdge, Down::XAxis},
+    {{314, 1}, Across::YAxis, Down::TopEdge},
+}};
+
+constexpr int column(Across across, int width)
+{
+    switch (across) {
+    case Across::LeftEdge:
+        return 0;
+    case Across::YAxis:
+        return yAxisColumn(width);
+    case Across::RightEdge:
+        break;
+    }
+    return width;
+}
+
+constexpr int row(Down down, int height)
+{
+    switch (down) {
+    case Down::TopEdge:
+        return 0;
+    case Down::XAxis:
+        return xAxisRow(height);
+    case Down::BottomEdge:
+        break;
+    }
+    return height;
+}
+
+constexpr Point labelCorner(const LabelRule &rule, int width, int height)
+{
+    return {rule.at649x441.x - column(rule.across, 649) + column(rule.across, width),
+            rule.at649x441.y - row(rule.down, 441) + row(rule.down, height)};
+}
+
 } // namespace
 
 DrawCheck::DrawCheck(int width, int height, const plot::GraphParams &params,
@@ -32,19 +106,16 @@ DrawCheck::DrawCheck(int width, int height, const plot::GraphParams &params,
                      bool firstOnThisCanvas)
     : m_W(width)
     , m_H(height)
-    , m_cx(width / 2)
-    , m_cy((height + 2) / 2)
+    , m_cx(yAxisColumn(width))
+    , m_cy(xAxisRow(height))
     , m_p(params)
     , m_color(plot::graphColor(GraphCount))
     , m_labelsInWindowText(firstOnThisCanvas)
 {
-    m_labels = {Label{{5, m_cy + 5}, texts[1]},
-                Label{{m_W - 14, m_cy + 5}, texts[2]},
-                Label{{m_cx + 10, m_H - 16}, texts[3]},
-                Label{{m_cx + 10, 2}, texts[4]},
-                Label{{m_cx + 5, m_cy + 5}, "0"},
-                Label{{m_W - 14, m_cy - 18}, "x"},
-                Label{{m_cx - 10, 1}, "y"}};
+    const std::array<std::string, 7> labelTexts = {texts[1], texts[2], texts[3], texts[4],
+                                                   "0",      "x",      "y"};
+    for (std::size_t i = 0; i < m_labels.size(); ++i)
+        m_labels[i] = {labelCorner(LabelRules[i], width, height), labelTexts[i]};
     planTicks();
 }
 

@@ -15,22 +15,21 @@ table through its menu item and reads its column headers and cells, and its step
 name, changes the step there; erases, and the commands are greyed again; and ends through
 "Konec" and the confirmation.
 
-Run inside a session bus (dbus-run-session) on an X display: accessible_tree.sh sets both up.
+Run inside a session bus with AT-SPI on an X display: accessible_tree.sh sets both up.
 Usage: accessible_tree.py <the Krivkomer executable> <log file for the program>
 """
 import subprocess
 import sys
-import time
+from functools import partial
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-from accessibility_bus import announce_screen_reader, children, find  # noqa: E402
-
-STEP_TIMEOUT = 20  # seconds any one step may take before the test gives up
+import accessibility_bus  # noqa: E402
+from accessibility_bus import (STEP_TIMEOUT, announce_screen_reader, children, find,  # noqa: E402
+                               log)
 
 EMPTY = "Obrázek je prázdný."
 AXES = "Osa x od minus 3 do 3, osa y od minus 10 do 10."
@@ -59,24 +58,8 @@ def fail(message):
     sys.exit(1)
 
 
-def log(message):
-    print("--- " + message, flush=True)
-
-
-def wait_until(what, probe):
-    deadline = time.monotonic() + STEP_TIMEOUT
-    while True:
-        try:
-            found = probe()
-        except GLib.Error:  # the object went away while we looked at it
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(0.1)
-
-
+# Every wait gives up through fail(), and as soon as the program has ended.
+wait_until = partial(accessibility_bus.wait_until, fail=fail, program=lambda: program)
 
 
 def states(node):

@@ -15,18 +15,19 @@ program=$1
 out=$2
 here=$(dirname "$0")
 
-source "$here/xserver.sh"
+source "$here/desktop.sh"
 
-require_accessibility_bus
+require_pyatspi
 [ -x "$program" ] || fail "no program at $program"
 
 start_x_server 1024x768x24
 start_window_manager
+start_accessibility_bus
 
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 status=0
-dbus-run-session -- "$python" "$here/accessible_tree.py" "$program" "$out/krivkomer.log" \
-  >"$out/accessible-tree.txt" 2>"$out/buses.log" || status=$?
+"$python" "$here/accessible_tree.py" "$program" "$out/krivkomer.log" \
+  >"$out/accessible-tree.txt" || status=$?
 cat "$out/accessible-tree.txt"
 if [ "$status" -ne 0 ]; then
   echo "The buses' log:" >&2

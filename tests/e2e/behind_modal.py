@@ -16,12 +16,13 @@ behind_modal.sh runs it twice: with no sound server, where a press of "Přehrát
 through would open a second box (the sound's failure), and with a sound server of the test's
 own (--sound-server), where it would start the sound: a stream on the server.
 
-Run inside a session bus (dbus-run-session) on an X display with a window manager.
+Run inside a session bus with AT-SPI on an X display with a window manager.
 Usage: behind_modal.py <the Krivkomer executable> <log file for the program> [--sound-server]
 """
 import subprocess
 import sys
 import time
+from functools import partial
 
 import gi
 
@@ -29,9 +30,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-from accessibility_bus import announce_screen_reader, children, find  # noqa: E402
+import accessibility_bus  # noqa: E402
+from accessibility_bus import announce_screen_reader, children, find, log  # noqa: E402
 
-STEP_TIMEOUT = 20  # seconds any one step may take before the test gives up
 # A command that opens a window inside its own call (a box's loop) answers only once that
 # window closes: the call gives up on it well before a step's time, and the check sees it.
 CALL_TIMEOUT_MS = 3000
@@ -50,24 +51,8 @@ def fail(message):
     sys.exit(1)
 
 
-def log(message):
-    print("--- " + message, flush=True)
-
-
-def wait_until(what, probe):
-    deadline = time.monotonic() + STEP_TIMEOUT
-    while True:
-        try:
-            found = probe()
-        except GLib.Error:  # the object went away while we looked at it
-            found = None
-        if found:
-            return found
-        if program.poll() is not None:
-            fail(f"the program ended (status {program.returncode}) while waiting for {what}")
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(0.1)
+# Every wait gives up through fail(), and as soon as the program has ended.
+wait_until = partial(accessibility_bus.wait_until, fail=fail, program=lambda: program)
 
 
 def act(node, name):

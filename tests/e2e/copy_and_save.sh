@@ -29,11 +29,9 @@ scale=${3:-1}
 convert=/usr/bin/convert # ImageMagick's own, whatever else is on the PATH
 compare=/usr/bin/compare
 identify=/usr/bin/identify
-source "$(dirname "$0")/xserver.sh"
+source "$(dirname "$0")/program.sh"
 
-for tool in xclip rsvg-convert pdftotext pdfimages pdfinfo; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
+require xclip rsvg-convert pdftotext pdfimages pdfinfo
 
 labels=(-3 3 -10 10 0 x y) # those of the start-up limits
 start_x_server "$(scaled 1024 "$scale")x$(scaled 768 "$scale")x24"
@@ -47,7 +45,6 @@ start_program "$program" HOME="$home" QT_SCALE_FACTOR="$scale"
 # The X server's pointer stays out of the way of everything photographed.
 xdotool mousemove 0 0
 
-active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 wait_until "the main window to have the focus" active_window_is "$window"
 
 # --- Two graphs: 2^x, then New input and 0.5^x over the same axes.

@@ -22,9 +22,9 @@ set -euo pipefail
 program=$1
 out=$2
 replacements=${3:-20}
-source "$(dirname "$0")/xserver.sh"
+source "$(dirname "$0")/program.sh"
 
-command -v xclip >/dev/null || fail "xclip is missing (scripts/install-deps.sh installs it)"
+require xclip
 
 start_x_server 1024x768x24
 start_window_manager
@@ -35,7 +35,6 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 start_program "$program" HOME="$home"
 xdotool mousemove 0 0
 
-active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 wait_until "the main window to have the focus" active_window_is "$window"
 
 # A graph, so that the commands of the menu Graf are there; Shift+Tab goes back from

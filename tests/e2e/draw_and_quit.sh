@@ -14,7 +14,7 @@ set -euo pipefail
 program=$1
 out=$2
 convert=/usr/bin/convert # ImageMagick's own, whatever else is on the PATH
-source "$(dirname "$0")/xserver.sh"
+source "$(dirname "$0")/program.sh"
 
 start_x_server 1024x768x24
 start_program "$program"
@@ -23,8 +23,7 @@ log "main window $window at $X,$Y, $WIDTH x $HEIGHT"
 # No window manager here, so no frame: the client area has the whole outer size.
 [ "$X,$Y" = "3,3" ] || fail "the window is at $X,$Y, not at 3,3"
 [ "${WIDTH}x$HEIGHT" = "800x569" ] || fail "the window is ${WIDTH}x$HEIGHT, not 800x569"
-window_x=$X
-window_y=$Y
+read_client_geometry
 xdotool windowfocus --sync "$window"
 # An icon for the title bar and the task switcher (the unit tests check that it is the
 # program's), in sizes for the window manager to pick from.
@@ -49,30 +48,15 @@ xdotool type --delay 50 '2'
 xdotool key Tab Return
 
 shot="$out/after-first-draw.png"
-area_x=""
-area_y=""
-# The plotting area: the white rectangle right of the entry fields.
-find_area() {
-  import -window root "$shot" 2>/dev/null || return 1
-  local box
-  box=$("$convert" "$shot" -crop "$((WIDTH - 120))x$HEIGHT+$((window_x + 120))+$window_y" \
-    +repage -fill black +opaque white -format '%@' info: 2>/dev/null) || return 1
-  [[ $box =~ ^649x441\+([0-9]+)\+([0-9]+)$ ]] || return 1
-  area_x=$((window_x + 120 + BASH_REMATCH[1]))
-  area_y=$((window_y + BASH_REMATCH[2]))
-}
-wait_until "the plotting area to show a picture" find_area
+wait_until "the plotting area to show a picture" picture_shown "$shot" 1
 log "plotting area at $area_x,$area_y on the screen"
 [ $((area_x - window_x)) -eq 128 ] || fail "the plotting area is not 128 pixels into the window"
 menu_height=$((area_y - window_y - 72))
 [ "$menu_height" -gt 10 ] && [ "$menu_height" -lt 40 ] ||
   fail "the plotting area is not 72 pixels below a menu bar (menu bar $menu_height pixels?)"
 
-# The colour of a pixel of the plotting area, as RRGGBB.
-pixel() {
-  "$convert" "$shot" -crop "1x1+$((area_x + $1))+$((area_y + $2))" +repage -depth 8 txt:- |
-    sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
-}
+# The colour of a pixel of the plotting area in the latest screenshot, as RRGGBB.
+pixel() { picture_pixel "$shot" "$1" "$2"; }
 expect() {
   local x=$1 y=$2 want=$3 what=$4 got
   got=$(pixel "$x" "$y")

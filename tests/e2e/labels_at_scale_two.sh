@@ -12,14 +12,12 @@ set -euo pipefail
 program=$1
 out=$2
 convert=/usr/bin/convert # ImageMagick's own, whatever else is on the PATH
-source "$(dirname "$0")/xserver.sh"
+source "$(dirname "$0")/program.sh"
 
 start_x_server 2048x1536x24
 start_program "$program" QT_SCALE_FACTOR=2
-eval "$(xdotool getwindowgeometry --shell "$window")"
-log "main window $window at $X,$Y, $WIDTH x $HEIGHT"
-window_x=$X
-window_y=$Y
+read_client_geometry
+log "main window $window at $window_x,$window_y, $window_w x $window_h"
 xdotool windowfocus --sync "$window"
 
 # "Kreslení" with the start-up texts: the focus starts in a, Tab reaches the button.
@@ -28,19 +26,7 @@ xdotool key Tab space
 shot="$out/scale-two.png"
 W=1298
 H=882
-area_x=""
-area_y=""
-# The plotting area: the white rectangle right of the entry fields, twice its usual size.
-find_area() {
-  import -window root "$shot" 2>/dev/null || return 1
-  local box
-  box=$("$convert" "$shot" -crop "$((WIDTH - 240))x$HEIGHT+$((window_x + 240))+$window_y" \
-    +repage -fill black +opaque white -format '%@' info: 2>/dev/null) || return 1
-  [[ $box =~ ^${W}x${H}\+([0-9]+)\+([0-9]+)$ ]] || return 1
-  area_x=$((window_x + 240 + BASH_REMATCH[1]))
-  area_y=$((window_y + BASH_REMATCH[2]))
-}
-wait_until "the plotting area to show a ${W} x ${H} picture" find_area
+wait_until "the plotting area to show a ${W} x ${H} picture" picture_shown "$shot" 2
 log "plotting area at $area_x,$area_y on the screen, $W x $H"
 
 # The bounds "WxH+X+Y" of the dark ink inside a region of the plotting area.

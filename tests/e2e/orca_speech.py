@@ -15,8 +15,8 @@ run and reported, expected beside heard; the run fails if any row does, except t
 EXPECTED_FAILURES, which are reported as such (and fail the run once they pass, so that the
 mark is removed).
 
-Run inside a session bus (dbus-run-session) on an X display with a window manager, in the
-locale cs_CZ.UTF-8: orca_speech.sh sets all that up.
+Run inside a session bus with AT-SPI on an X display with a window manager, in the locale
+cs_CZ.UTF-8: orca_speech.sh sets all that up.
 Usage: orca_speech.py <the Krivkomer executable> <folder for logs>
 """
 import os
@@ -25,7 +25,8 @@ import subprocess
 import sys
 import time
 
-STEP_TIMEOUT = 20  # seconds for Orca and the program to come up, or to go
+from accessibility_bus import STEP_TIMEOUT, log, wait_until
+
 ROW_TIMEOUT = 12  # seconds a row may take at most
 SETTLED = 0.6  # seconds of Orca's silence after the last wanted phrase that end a row
 GIVEN_UP = 2.5  # seconds of Orca's silence that end a row whose phrases have not all come
@@ -308,10 +309,6 @@ def fail(message):
     sys.exit(1)
 
 
-def log(message):
-    print("--- " + message, flush=True)
-
-
 def check_running(what):
     for process, name in processes:
         if process.poll() is not None:
@@ -319,13 +316,13 @@ def check_running(what):
 
 
 def wait_for(what, orca, probe):
-    deadline = time.monotonic() + STEP_TIMEOUT
-    while not probe():
-        check_running("the wait for " + what)
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(0.05)
+    """Waits for probe() while Orca's log is read as it grows; neither Orca nor the program
+    may end meanwhile."""
+    def seen():
         orca.poll()
+        check_running("the wait for " + what)
+        return probe()
+    wait_until(what, seen, fail, interval=0.05)
 
 
 def run_row(row, orca):

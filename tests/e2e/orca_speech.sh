@@ -16,17 +16,13 @@ set -euo pipefail
 program=$1
 out=$2
 here=$(dirname "$0")
-python=/usr/bin/python3 # Debian's own, which holds pyatspi and Orca, whatever else is on the PATH
 run_limit=540           # seconds for the whole run; CTest's own limit is above it
 
-source "$here/xserver.sh"
+source "$here/desktop.sh"
 
 # Everything here comes with scripts/install-deps.sh: a missing tool is a failure, not a skip.
-for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher "$python" orca localedef timeout; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
-"$python" -c 'import pyatspi' 2>/dev/null ||
-  fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
+require_pyatspi
+require orca localedef
 [ -f /usr/share/locale/cs/LC_MESSAGES/orca.mo ] ||
   fail "Orca's Czech texts are missing (/usr/share/locale/cs/LC_MESSAGES/orca.mo)"
 [ -x "$program" ] || fail "no program at $program"
@@ -59,16 +55,14 @@ rm -rf "$home"
 # The save dialog opens in the user's pictures, where the picture is saved.
 mkdir -p "$home/Pictures"
 runtime=$(mktemp -d)
-trap 'cleanup; rm -rf "$runtime"' EXIT
+at_exit 'rm -rf "$runtime"'
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
 export XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$runtime
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+start_accessibility_bus
 
 status=0
-timeout --kill-after=10 "$run_limit" "${czech[@]}" dbus-run-session -- \
-  "$python" "$here/orca_speech.py" "$program" "$out" 2>"$out/buses.log" || status=$?
-if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-  echo "FAIL: the run took longer than $run_limit seconds and was stopped" >&2
-fi
+within "$run_limit" "${czech[@]}" "$python" "$here/orca_speech.py" "$program" "$out" ||
+  status=$?
 [ "$status" -eq 0 ] || echo "Logs: $out (transcript.txt, orca-debug.log, krivkomer.log)" >&2
 exit "$status"

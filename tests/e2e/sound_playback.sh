@@ -28,7 +28,7 @@ figures=$3
 out=$4
 here=$(dirname "$0")
 picture=(649 441 3 10 2 0.5)
-source "$here/xserver.sh"
+source "$here/program.sh"
 source "$here/sound_server.sh"
 
 mkdir -p "$out"
@@ -37,8 +37,6 @@ start_sound_server "$out/server"
 
 start_x_server 1024x768x24
 start_window_manager
-command -v pactl >/dev/null || fail "pactl is missing (scripts/install-deps.sh installs it)"
-active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # The program afresh, with the start-up picture's two graphs drawn.
 start_program_and_draw() {
   start_program "$program"
@@ -49,7 +47,7 @@ start_program_and_draw() {
 start_program_and_draw
 
 # A key pressed at a known time, written to the events file that sound_analysis.py reads.
-timed_key() { "$sound_python" "$here/timed_key.py" "$@" >>"$events"; }
+timed_key() { "$python" "$here/timed_key.py" "$@" >>"$events"; }
 # The program's stream on the server: there from play() until the playback has ended.
 stream_open() { [ -n "$(timeout 5 pactl list short sink-inputs 2>/dev/null)" ]; }
 stream_closed() { ! stream_open; }
@@ -178,7 +176,7 @@ playback_with_server() {
   rm -f "$out/$name.events" # an earlier run's, which the wait below would read before the new
   "$player" "${picture[@]}" >"$out/$name.events" 2>"$out/$name.log" &
   local pid=$!
-  sound_wait_until "the first graph to sound" grep -qs '^graph 0' "$out/$name.events"
+  wait_until "the first graph to sound" grep -qs '^graph 0' "$out/$name.events"
   kill "-$signal" "$(sound_server_pid)"
   local deadline=$((SECONDS + 15))
   while kill -0 "$pid" 2>/dev/null; do
@@ -198,7 +196,7 @@ playback_with_server() {
 log "the server frozen while the player plays"
 playback_with_server frozen STOP
 kill -CONT "$(sound_server_pid)"
-sound_wait_until "the sound server to answer again" sound_server_answers
+wait_until "the sound server to answer again" sound_server_answers
 
 # Frozen before the player's first look for the server: it must say so within 2 s and let
 # the program go on.
@@ -213,7 +211,7 @@ grep -qx "$expected_failure" "$out/frozen-before.events" ||
   fail "no failure text for a frozen server: $(cat "$out/frozen-before.events")"
 log "a frozen server at the start: $(grep '^failed' "$out/frozen-before.events")"
 held_briefly frozen-before
-sound_wait_until "the sound server to answer again" sound_server_answers
+wait_until "the sound server to answer again" sound_server_answers
 
 log "the server killed while the player plays"
 playback_with_server killed KILL

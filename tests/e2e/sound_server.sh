@@ -9,7 +9,7 @@
 # Nothing of the user's is touched: the server has a runtime folder, home and socket of its own
 # in the folder given to start_sound_server, no session bus and no X display; its clients find
 # it through PULSE_SERVER, which start_sound_server exports (with a client configuration that
-# never starts a server of its own). Every step has a deadline.
+# never starts a server of its own). Every step has a deadline (desktop.sh's wait_until).
 #
 #   start_sound_server FOLDER        the server; its log is FOLDER/pulseaudio.log (FOLDER is
 #                                    made afresh, and may be the last server's, socket and all)
@@ -23,41 +23,20 @@
 # Run rather than sourced, `sound_server.sh serve FOLDER` becomes a server on the socket of
 # FOLDER, which start_sound_server has set up: a test program starts a server of its own there
 # (tests/ui/SoundServerTesting.h), as one that comes late or back after a crash.
-#
-# A sourcing script may bring its own `fail` and `log` (xserver.sh has them); these are used
-# only where it has none. Source this after any script that sets an exit trap (xserver.sh does):
-# stop_sound_server is put in front of that trap, which would otherwise replace it.
 
-sound_timeout=${sound_timeout:-20} # seconds any one step may take
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+
 sound_folder=""
 sound_pid=""
 recorder_pid=""
 sound_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-sound_python=/usr/bin/python3 # Debian's own, which holds numpy, whatever else is on the PATH
 
-declare -F log >/dev/null || log() { echo "--- $*"; }
-declare -F fail >/dev/null || fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-sound_fail() {
+# What a failed step shows of the server, frozen, killed or alive.
+sound_server_log() {
   if [ -n "$sound_folder" ] && [ -s "$sound_folder/pulseaudio.log" ]; then
-    echo "The sound server's log:" >&2
-    tail -n 20 "$sound_folder/pulseaudio.log" >&2
+    echo "The sound server's log:"
+    tail -n 20 "$sound_folder/pulseaudio.log"
   fi
-  fail "$@"
-}
-
-# Polls `$@` until it succeeds or the step's time is up.
-sound_wait_until() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + sound_timeout))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || sound_fail "timed out waiting for $what"
-    sleep 0.05
-  done
 }
 
 sound_server_answers() { timeout 5 pactl info >/dev/null 2>&1; }
@@ -76,11 +55,14 @@ serve_sound_server() {
     >>"$folder/pulseaudio.log" 2>&1
 }
 
+sound_server_started=""
 start_sound_server() {
-  local tool
-  for tool in pulseaudio pactl parec "$sound_python"; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-  done
+  require pulseaudio pactl parec "$python"
+  if [ -z "$sound_server_started" ]; then
+    sound_server_started=1
+    at_exit stop_sound_server
+    on_failure sound_server_log
+  fi
   sound_folder=$1
   rm -rf "$sound_folder"
   mkdir -p "$sound_folder/runtime" "$sound_folder/home"
@@ -92,8 +74,8 @@ start_sound_server() {
   disown "$sound_pid" # a test may kill it: no word from the shell about that
   export PULSE_SERVER=unix:$socket PULSE_CLIENTCONFIG=$sound_folder/client.conf
   export PULSE_COOKIE=$sound_folder/home/cookie
-  sound_wait_until "the sound server to answer" sound_server_answers
-  kill -0 "$sound_pid" 2>/dev/null || sound_fail "the sound server ended at start-up"
+  wait_until "the sound server to answer" sound_server_answers
+  kill -0 "$sound_pid" 2>/dev/null || fail "the sound server ended at start-up"
   log "sound server on $PULSE_SERVER"
 }
 
@@ -104,20 +86,13 @@ recording_is_live() { [ -s "$recording_prefix.timing" ]; }
 start_recording() {
   recording_prefix=$1
   rm -f "$recording_prefix.raw" "$recording_prefix.timing"
-  "$sound_python" "$sound_tools/sound_recorder.py" "$recording_prefix" &
+  "$python" "$sound_tools/sound_recorder.py" "$recording_prefix" &
   recorder_pid=$!
-  sound_wait_until "the recording to start" recording_is_live
+  wait_until "the recording to start" recording_is_live
 }
 
 stop_recording() {
-  [ -n "$recorder_pid" ] || return 0
-  kill "$recorder_pid" 2>/dev/null || true
-  local deadline=$((SECONDS + sound_timeout))
-  while kill -0 "$recorder_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || { kill -9 "$recorder_pid" 2>/dev/null || true; break; }
-    sleep 0.05
-  done
-  wait "$recorder_pid" 2>/dev/null || true
+  stop_process "$recorder_pid"
   recorder_pid=""
 }
 
@@ -125,37 +100,17 @@ stop_sound_server() {
   stop_recording
   [ -n "$sound_pid" ] || return 0
   kill -CONT "$sound_pid" 2>/dev/null || true # in case a test froze it
-  kill "$sound_pid" 2>/dev/null || true
-  local deadline=$((SECONDS + sound_timeout))
-  while kill -0 "$sound_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || { kill -9 "$sound_pid" 2>/dev/null || true; break; }
-    sleep 0.05
-  done
-  wait "$sound_pid" 2>/dev/null || true
+  stop_process "$sound_pid"
   sound_pid=""
 }
 
 analyse_recording() {
-  "$sound_python" -c 'import numpy' 2>/dev/null ||
+  "$python" -c 'import numpy' 2>/dev/null ||
     fail "numpy is missing (scripts/install-deps.sh installs python3-numpy)"
-  "$sound_python" "$sound_tools/sound_analysis.py" "$@"
+  "$python" "$sound_tools/sound_analysis.py" "$@"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   [ "$#" -eq 2 ] && [ "$1" = serve ] || fail "usage: $0 serve FOLDER"
   serve_sound_server "$2"
 fi
-
-# On exit, before whatever the sourcing script has set up for it. (A function, so that `set`
-# leaves the script's own arguments alone.)
-sound_chain_exit_trap() {
-  local earlier
-  earlier=$(trap -p EXIT)
-  if [ -n "$earlier" ]; then
-    eval "set -- $earlier" # trap -- 'COMMAND' EXIT
-    trap "stop_sound_server; $3" EXIT
-  else
-    trap stop_sound_server EXIT
-  fi
-}
-sound_chain_exit_trap

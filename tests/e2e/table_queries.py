@@ -18,12 +18,11 @@ one left unanswered at its deadline a hang: the program is started again and the
 on from the next one (up to MAX_FAULTS). After the questions the program must answer as before:
 its rows and columns, a cell's name and the selection.
 
-Run inside a session bus (dbus-run-session) on an X display: table_queries.sh sets both up.
+Run inside a session bus with AT-SPI on an X display: table_queries.sh sets both up.
 Usage: table_queries.py <the Krivkomer executable> <log file for the program>
 """
 import subprocess
 import sys
-import time
 
 import gi
 
@@ -31,10 +30,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-from accessibility_bus import (announce_screen_reader, accessibility_bus, ask,  # noqa: E402
-                               children, find)
+import accessibility_bus  # noqa: E402
+from accessibility_bus import announce_screen_reader, ask, children, find, log  # noqa: E402
 
-STEP_TIMEOUT = 20  # seconds for the program to come up, or to do what it is told
 QUERY_TIMEOUT_MS = 3000  # a question's deadline
 # Each fault costs a new start; past this many the remaining questions are counted but not
 # asked, which keeps a broken program's run short. A sound one answers them all.
@@ -47,52 +45,17 @@ GRAPHS = (("2", "Graf 1: a = 2"), ("0.5", "Graf 2: a = 0,5"))
 TABLES = (("two graphs", True), ("empty, after Mazání", False))
 
 
-def log(message):
-    print("--- " + message, flush=True)
-
-
-class Program:
+class Program(accessibility_bus.Program):
     """The program, started (again) on demand, with its value table open."""
 
     def __init__(self, executable, log_path, bus):
-        self.executable, self.log_path, self.bus = executable, log_path, bus
-        self.process = None
-        self.starts = 0
+        super().__init__(executable, log_path)
+        self.bus = bus
         self.table = self.cell = None
-
-    def fail(self, message):
-        print("FAIL: " + message, flush=True)
-        self.stop()
-        sys.exit(1)
-
-    def wait_until(self, what, probe):
-        deadline = time.monotonic() + STEP_TIMEOUT
-        while True:
-            try:
-                found = probe()
-            except GLib.Error:  # not on the bus yet, or going
-                found = None
-            if found:
-                return found
-            if self.process.poll() is not None:
-                self.fail(f"the program ended (status {self.process.returncode}) "
-                          f"while waiting for {what}")
-            if time.monotonic() > deadline:
-                self.fail("timed out waiting for " + what)
-            time.sleep(0.1)
-
-    def _application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        return next((app for app in children(desktop) if app.name == "Krivkomer" and
-                     app.get_process_id() == self.process.pid), None)
 
     def start(self, with_graphs):
         """The program with its value table open: of two graphs, or left empty by Mazání."""
-        self.starts += 1
-        with open(self.log_path, "a") as out:
-            self.process = subprocess.Popen([self.executable], stdout=out,
-                                            stderr=subprocess.STDOUT)
-        app = self.wait_until("the program on the accessibility bus", self._application)
+        app = self.launch()
         window = self.wait_until("the main window",
                                  lambda: find(app, pyatspi.ROLE_FRAME, "Krivkomer"))
         a = find(window, pyatspi.ROLE_TEXT, "Zadejte a")
@@ -113,11 +76,6 @@ class Program:
             self.wait_until("the picture to read as empty", lambda: picture.description == EMPTY)
             self.wait_until("the table to empty", lambda: self.table.queryTable().nColumns == 0)
             self.cell = None
-
-    def stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
 
     def end_status(self):
         """How the program ended, once the bus has said that it is gone."""
@@ -201,7 +159,7 @@ def main():
     executable, program_log = sys.argv[1:3]
     open(program_log, "w").close()
     announce_screen_reader()
-    program = Program(executable, program_log, accessibility_bus())
+    program = Program(executable, program_log, accessibility_bus.accessibility_bus())
 
     faults, wrong = [], []
     asked = not_asked = refused = 0

@@ -17,10 +17,9 @@ the queries go on from the next one (up to MAX_HANGS hangs). A query answered wi
 an answer too; getStringAtOffset, which Qt 6.4 does not offer, is only counted, the others
 fail the run.
 
-Run inside a session bus (dbus-run-session) on an X display: text_queries.sh sets both up.
+Run inside a session bus with AT-SPI on an X display: text_queries.sh sets both up.
 Usage: text_queries.py <the Krivkomer executable> <log file for the program>
 """
-import subprocess
 import sys
 import time
 
@@ -30,9 +29,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-from accessibility_bus import announce_screen_reader, children, find  # noqa: E402
+import accessibility_bus  # noqa: E402
+from accessibility_bus import announce_screen_reader, find, log  # noqa: E402
 
-STEP_TIMEOUT = 20  # seconds for the program to come up on the bus, or to go
 QUERY_TIMEOUT_MS = 3000  # a query's deadline
 # Each hang costs a deadline and a new start; past this many the remaining queries are counted
 # but not asked, which keeps a broken program's run short. A sound one asks them all.
@@ -60,68 +59,22 @@ GRANULARITIES = (
 )
 
 
-def log(message):
-    print("--- " + message, flush=True)
-
-
-class Program:
+class Program(accessibility_bus.Program):
     """The program, started (again) on demand, and its five fields on the bus."""
 
     def __init__(self, executable, log_path):
-        self.executable, self.log_path = executable, log_path
-        self.process = None
+        super().__init__(executable, log_path)
         self.fields = {}
-        self.starts = 0
-
-    def fail(self, message):
-        print("FAIL: " + message, flush=True)
-        self.stop()
-        sys.exit(1)
-
-    def wait_until(self, what, probe):
-        deadline = time.monotonic() + STEP_TIMEOUT
-        while True:
-            try:
-                found = probe()
-            except GLib.Error:  # not on the bus yet, or going
-                found = None
-            if found:
-                return found
-            if self.process.poll() is not None:
-                self.fail(f"the program ended (status {self.process.returncode}) "
-                          f"while waiting for {what}")
-            if time.monotonic() > deadline:
-                self.fail("timed out waiting for " + what)
-            time.sleep(0.1)
 
     def start(self):
-        self.starts += 1
-        with open(self.log_path, "a") as out:
-            self.process = subprocess.Popen([self.executable], stdout=out,
-                                            stderr=subprocess.STDOUT)
-        app = self.wait_until("the program on the accessibility bus", self._application)
+        app = self.launch()
         for name in FIELDS:
             self.fields[name] = self.wait_until(
                 f"the field {name!r}", lambda: find(app, pyatspi.ROLE_TEXT, name))
 
-    def _application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in children(desktop):
-            if app.name == "Krivkomer" and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
-    def stop(self):
-        """Kills the program: one that is stuck in a query answers nothing else."""
-        if self.process and self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
     def restart(self):
         self.stop()
         self.start()
-
-
 
 
 def offsets(length):

@@ -16,20 +16,17 @@ out=$2
 here=$(dirname "$0")
 run_limit=480           # seconds for the whole run; CTest's own limit is above it
 
-source "$here/xserver.sh"
+source "$here/desktop.sh"
 
-require_accessibility_bus timeout
+require_pyatspi
 [ -x "$program" ] || fail "no program at $program"
 
 start_x_server 1024x768x24
+start_accessibility_bus
 
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 status=0
-timeout --kill-after=10 "$run_limit" dbus-run-session -- \
-  "$python" "$here/text_queries.py" "$program" "$out/krivkomer.log" 2>"$out/buses.log" ||
+within "$run_limit" "$python" "$here/text_queries.py" "$program" "$out/krivkomer.log" ||
   status=$?
-if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-  echo "FAIL: the run took longer than $run_limit seconds and was stopped" >&2
-fi
 [ "$status" -eq 0 ] || echo "Logs: $out (krivkomer.log, buses.log)" >&2
 exit "$status"

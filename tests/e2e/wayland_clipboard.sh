@@ -17,37 +17,20 @@ set -euo pipefail
 program=$1
 out=$2
 here=$(dirname "$0")
-python=/usr/bin/python3 # Debian's own, which holds numpy, whatever else is on the PATH
-socket=krivkomer-clipboard
-source "$here/xserver.sh"
+source "$here/program.sh"
 
-for tool in weston wl-paste "$python"; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
+require weston wl-paste "$python"
 [ -x "$program" ] || fail "no program at $program"
 
 start_x_server 1024x768x24
-rm -f "$out"/clipboard.png
-
-# The compositor's socket lives in a runtime folder of our own, private as Wayland wants it.
-runtime=$(mktemp -d)
-weston_pid=""
-stop_weston() {
-  [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
-  rm -rf "$runtime"
-}
-trap 'stop_weston; cleanup' EXIT
-XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
-  --no-config --idle-time=0 --socket="$socket" >"$out/weston.log" 2>&1 &
-weston_pid=$!
-wait_until "weston's socket" test -S "$runtime/$socket"
-log "weston on $DISPLAY, Wayland socket $socket"
+start_weston x11-backend.so krivkomer-clipboard
+log "weston on $DISPLAY, Wayland socket $WAYLAND_DISPLAY"
 
 # The program's side of the protocol in its log: it tells when the keyboard comes to its window.
 # Qt's Wayland plugin, not X11: no DISPLAY for it.
-env -u DISPLAY -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
-  QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$out/krivkomer.log" 2>&1 &
-app_pid=$!
+env -u DISPLAY -u QT_SCALE_FACTOR QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
+  >"$out/krivkomer.log" 2>&1 &
+watch_program $!
 has_keyboard() { grep -q 'wl_keyboard@[0-9]*\.enter(' "$out/krivkomer.log"; }
 wait_until "the keyboard in the program's window" has_keyboard
 grep -q 'xdg_toplevel@[0-9]*\.set_title("Krivkomer")' "$out/krivkomer.log" ||
@@ -64,11 +47,10 @@ xdotool key Tab Return
 xdotool key ctrl+shift+c
 
 # wl-paste takes the keyboard for a moment to be handed the clipboard.
-wayland() { XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket "$@"; }
-offers_png() { wayland timeout 5 wl-paste --list-types 2>/dev/null | grep -qx image/png; }
+offers_png() { timeout 5 wl-paste --list-types 2>/dev/null | grep -qx image/png; }
 wait_until "the Wayland clipboard to offer image/png" offers_png
-log "the clipboard offers: $(wayland wl-paste --list-types | grep '^image/' | xargs)"
-wayland timeout 5 wl-paste --type image/png >"$out/clipboard.png"
+log "the clipboard offers: $(wl-paste --list-types | grep '^image/' | xargs)"
+timeout 5 wl-paste --type image/png >"$out/clipboard.png"
 size=$(/usr/bin/identify -format '%wx%h' "$out/clipboard.png")
 [ "$size" = 649x441 ] || fail "the clipboard's image is $size, not 649x441"
 # Both graphs on it: the x axis in the second draw's red, 0.5^x at x = -1 (row 177) and 2^x at

@@ -13,36 +13,16 @@
 set -euo pipefail
 source_dir=$1
 run_sh=$source_dir/scripts/run.sh
-work=$(mktemp -d)
-pids=()
-stale_x_socket=""
-cleanup() {
-  [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
-  wait 2>/dev/null || true
-  [ -z "$stale_x_socket" ] || rm -f "$stale_x_socket"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$source_dir/tests/e2e/desktop.sh"
+temporary_logs
+work=$out
+require perl make
 
+# A case that goes wrong is counted, and the other cases still run.
 failures=0
-fail() {
+wrong() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
-}
-give_up() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-for tool in Xvfb weston perl make; do
-  command -v "$tool" >/dev/null || give_up "$tool is missing (scripts/install-deps.sh installs it)"
-done
-wait_for() {
-  local what=$1 deadline=$((SECONDS + 20))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || give_up "timed out waiting for $what"
-    sleep 0.1
-  done
 }
 
 # The stand-in says where it was started and ends.
@@ -55,11 +35,8 @@ EOF
 chmod +x "$standin"
 
 # An X server listening on its local sockets and on TCP.
-Xvfb -displayfd 3 -screen 0 320x240x24 -listen tcp -noreset 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for "Xvfb to choose a display" test -s "$work/display"
-x=$(head -n1 "$work/display")
+start_x_server 320x240x24 -listen tcp
+x=${DISPLAY#:}
 
 # A display number with nothing behind it, and one whose socket outlived its server.
 free_display() {
@@ -70,6 +47,7 @@ free_display() {
 none=$(free_display 228)
 stale=$(free_display $((none + 1)))
 stale_x_socket=/tmp/.X11-unix/X$stale
+at_exit 'rm -f "$stale_x_socket"'
 # Bound and closed: the file stays, and nothing listens on it.
 socket_left_behind() {
   perl -MSocket -e 'my $socket;
@@ -78,13 +56,9 @@ socket_left_behind() {
 }
 socket_left_behind "$stale_x_socket"
 
-# A Wayland compositor in a runtime folder of our own, and a socket left behind beside it.
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --no-config \
-  --idle-time=0 --socket=wayland-0 >"$work/weston.log" 2>&1 &
-pids+=($!)
-wait_for "weston's socket" test -S "$runtime/wayland-0"
+# A Wayland compositor, and a socket left behind beside it.
+start_weston headless-backend.so wayland-0
+runtime=$XDG_RUNTIME_DIR
 socket_left_behind "$runtime/wayland-dead"
 
 # A host that takes no more connections: its queue is full, so the kernel drops what comes. It
@@ -106,8 +80,9 @@ perl -MSocket -MFcntl -e '
   print $ready "$number\n";
   close $ready;
   sleep 600;' "$none" "$work/full" 2>"$work/full.log" &
-pids+=($!)
-wait_for "the host with a full queue" test -s "$work/full"
+full_pid=$!
+at_exit 'stop_process "$full_pid"'
+wait_until "the host with a full queue" test -s "$work/full"
 full=$(head -n1 "$work/full")
 
 no_display="there is no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
@@ -131,7 +106,7 @@ starts() {
   run_in "$@" "$run_sh" "$standin"
   if [ "$(cat "$work/status")" != 0 ] || ! grep -q '^stand-in started' "$work/out" ||
     [ -s "$work/err" ]; then
-    fail "$case: the program did not start (status $(cat "$work/status"));" \
+    wrong "$case: the program did not start (status $(cat "$work/status"));" \
       "stdout: $(cat "$work/out"); stderr: $(cat "$work/err")"
   fi
 }
@@ -142,10 +117,10 @@ refuses() {
   expected=$(line "$2")
   shift 2
   run_in "$@" "$run_sh" "$standin"
-  [ "$(cat "$work/status")" = 1 ] || fail "$case: status $(cat "$work/status"), not 1"
-  [ ! -s "$work/out" ] || fail "$case: something on stdout: $(cat "$work/out")"
+  [ "$(cat "$work/status")" = 1 ] || wrong "$case: status $(cat "$work/status"), not 1"
+  [ ! -s "$work/out" ] || wrong "$case: something on stdout: $(cat "$work/out")"
   [ "$(cat "$work/err")" = "$expected" ] ||
-    fail "$case: stderr is
+    wrong "$case: stderr is
 $(cat "$work/err")
 instead of
 $expected"
@@ -192,7 +167,7 @@ started=$SECONDS
 refuses "X, a host that never answers" \
   "the display named does not answer (DISPLAY=127.0.0.2:$full)" DISPLAY="127.0.0.2:$full"
 [ $((SECONDS - started)) -le 10 ] ||
-  fail "a host that never answers kept run.sh for $((SECONDS - started)) s"
+  wrong "a host that never answers kept run.sh for $((SECONDS - started)) s"
 
 # `make run`: the line is make's last, as make's own error, and make's status is not zero.
 # The stand-in is the build; `-o program` leaves it as it is.
@@ -208,19 +183,19 @@ make_refuses() {
   expected=$(line "$2")
   shift 2
   make_run "$@"
-  [ "$(cat "$work/status")" != 0 ] || fail "make run, $case: status 0"
+  [ "$(cat "$work/status")" != 0 ] || wrong "make run, $case: status 0"
   [[ $(tail -n1 "$work/both") =~ ^Makefile:[0-9]+:\ \*\*\*\ (.*)\.\ \ Stop\.$ ]] &&
     [ "${BASH_REMATCH[1]}." = "$expected" ] ||
-    fail "make run, $case: its output is
+    wrong "make run, $case: its output is
 $(cat "$work/both")
 where its last line should be Makefile:N: *** ${expected%.}.  Stop."
-  if grep -q '^stand-in started' "$work/both"; then fail "make run, $case: the stand-in ran"; fi
+  if grep -q '^stand-in started' "$work/both"; then wrong "make run, $case: the stand-in ran"; fi
 }
 make_refuses "nothing at :N" "the display named does not answer (DISPLAY=:$none)" DISPLAY=":$none"
 make_refuses "no display" "$no_display"
 make_run DISPLAY=":$x"
 [ "$(cat "$work/status")" = 0 ] && grep -q '^stand-in started (DISPLAY=:' "$work/both" ||
-  fail "make run, X answers: status $(cat "$work/status"); $(cat "$work/both")"
+  wrong "make run, X answers: status $(cat "$work/status"); $(cat "$work/both")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "run.sh and make run: every display case as expected"

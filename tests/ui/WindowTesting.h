@@ -169,22 +169,54 @@ inline QImage iconPicture(const QIcon &icon, QSize size, qreal scale)
     return icon.pixmap(size, scale).toImage();
 }
 
-// What a modal message box showed, recorded while it was open.
-struct BoxSeen
+// A message box as the user meets it: its words and icon, where it stands, and what its frame
+// offers. Compared whole, so that a test of a box checks all of it in one place.
+struct BoxLook
 {
     bool opened = false;
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QPixmap iconPixmap;
     QStringList buttons;
+    bool centredOnScreen = false;
+    // The buttons its frame offers: close, and neither minimise nor maximise.
+    bool onlyCloseButton = false;
+
+    friend bool operator==(const BoxLook &, const BoxLook &) = default;
+};
+
+// Every message box of the program: in the middle of the screen, whatever window it belongs to,
+// with a close button alone in its frame.
+inline BoxLook programBox(const QString &caption, const QString &text, QMessageBox::Icon icon,
+                          const QStringList &buttons = {QStringLiteral("OK")})
+{
+    return {true, caption, text, icon, buttons, true, true};
+}
+
+// How QCOMPARE shows a BoxLook that differs (found by argument-dependent lookup).
+inline char *toString(const BoxLook &look)
+{
+    if (!look.opened)
+        return qstrdup("no box");
+    const QString shown =
+        QStringLiteral("\"%1\": \"%2\", icon %3, buttons %4%5%6")
+            .arg(look.caption, look.text, QString::number(look.icon),
+                 look.buttons.join(QStringLiteral(" | ")),
+                 look.centredOnScreen ? QString() : QStringLiteral(", not centred on the screen"),
+                 look.onlyCloseButton ? QString() : QStringLiteral(", not a close button alone"));
+    return qstrdup(shown.toUtf8().constData());
+}
+
+// What a modal message box showed, recorded while it was open.
+struct BoxSeen : BoxLook
+{
+    const BoxLook &look() const { return *this; }
+
+    QPixmap iconPixmap;
     QString defaultButton;
     QString escapeButton;
     // The watched window's focus widget while the box was up.
     QPointer<QWidget> focusBehind;
-    bool centredOnScreen = false;
-    // The buttons its frame offers: close, and neither minimise nor maximise.
-    bool onlyCloseButton = false;
     // Room left and right of its text.
     int textLeft = 0;
     int textRight = 0;

@@ -10,11 +10,10 @@
 #include <QImage>
 #include <QSize>
 
-#include <memory>
-
 // The plotting area's bitmap: the canvas operations drawn on a QImage of its own, in the image's
-// own pixels (device pixels on a scaled screen), so a one-pixel line stays one crisp screen
-// pixel; text is sized for the screen's scale.
+// own pixels (device pixels on a scaled screen), as the window shows them. The pen is cosmetic,
+// so a one-pixel line stays one crisp screen pixel, and the image clips at its edges; text is
+// sized for the screen's scale. Painting begins again at the next operation after end().
 class ImageCanvas : public PainterCanvas
 {
 public:
@@ -28,8 +27,9 @@ public:
     const QImage &image();
 
 private:
-    ImageCanvas(std::unique_ptr<QImage> image, QColor fontColor, qreal devicePixelRatio);
+    bool beginPainting(QPainter &painter) override;
+    void drawSteps(QPainter &painter, const QPolygon &steps) override;
+    qint64 drawText(int x, int y, const QString &text) override;
 
-    // Made before the canvas that paints on it, and kept where it is.
-    std::unique_ptr<QImage> m_image;
+    QImage m_image;
 };

@@ -4,13 +4,6 @@
 
 #include "ui/canvas/PainterCanvas.h"
 
-#include "ui/canvas/VectorStroke.h"
-
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QPaintDevice>
-
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -25,78 +18,34 @@ QColor toQColor(plot::Rgb color)
     return QColor(color.red, color.green, color.blue);
 }
 
-// How many characters of `text` end within `offset` canvas pixels past its start, none split:
-// the most whose advance keeps within it.
-qsizetype charactersWithin(const QFontMetricsF &metrics, const QString &text, qreal offset)
-{
-    qsizetype low = 0;
-    qsizetype high = text.size();
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(text.left(middle)) <= offset)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    if (low > 0 && low < text.size() && text[low].isLowSurrogate())
-        --low;
-    return low;
-}
-
-// How many characters of `text` begin before `offset` canvas pixels past its start.
-qsizetype charactersBefore(const QFontMetricsF &metrics, const QString &text, qreal offset)
-{
-    qsizetype low = 0;
-    qsizetype high = text.size();
-    while (low < high) {
-        const qsizetype middle = (low + high) / 2;
-        if (metrics.horizontalAdvance(text.left(middle)) >= offset)
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    if (low < text.size() && text[low].isLowSurrogate())
-        ++low;
-    return low;
-}
-
 } // namespace
 
-PainterCanvas::PainterCanvas(QPaintDevice &device, Surface surface, QSize pictureSize,
-                             QColor fontColor, qreal textScale, const QTransform &toDevice)
-    : m_device(device)
-    , m_surface(surface)
-    , m_pictureSize(pictureSize)
-    , m_toDevice(toDevice)
+PainterCanvas::PainterCanvas(QSize pictureSize, const QFont &font, QColor fontColor,
+                             qreal textScale, bool cosmeticPen)
+    : m_pictureSize(pictureSize)
     , m_pen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap)
-    , m_font(QStringLiteral("MS Sans Serif"))
+    , m_font(font)
     , m_fontColor(fontColor)
     , m_brushColor(Qt::white)
     , m_textScale(std::clamp<qreal>(textScale, 0.25, 16))
 {
-    m_pen.setCosmetic(surface == Surface::Bitmap);
-    if (surface == Surface::Vector) {
-        // The face that stands in, by its own name, so that an SVG viewer looks for the face
-        // the labels were measured in.
-        m_font.setFamily(QFontInfo(m_font).family());
-    }
+    m_pen.setCosmetic(cosmeticPen);
     setFontSize(DefaultFontPoints);
 }
 
 PainterCanvas::~PainterCanvas() = default;
 
+QFont PainterCanvas::windowFace()
+{
+    return QFont(QStringLiteral("MS Sans Serif"));
+}
+
 bool PainterCanvas::begin()
 {
     if (m_painter.isActive())
         return true;
-    if (m_surface == Surface::Vector && m_begun)
+    if (!beginPainting(m_painter))
         return false;
-    if (!m_painter.begin(&m_device))
-        return false;
-    m_painter.setTransform(m_toDevice);
-    if (m_surface == Surface::Vector && !m_begun)
-        m_painter.fillRect(pictureRect(), Qt::white);
-    m_begun = true;
     m_painter.setPen(m_pen);
     return true;
 }
@@ -117,30 +66,13 @@ QPainter &PainterCanvas::painter()
 // The axes come as one step a pixel and the curve as one a column. Drawn one by one, the steps
 // would cost Qt most of a draw, and those of the curve's wide pen would each need round ends to
 // join without spurs or notches; gathered into one polyline for each run of LineTos, they cost
-// a fraction of that, and Qt joins them. A device without pixels gets them as geometry, cut at
-// the picture's edges.
+// a fraction of that, and Qt joins them.
 void PainterCanvas::drawPendingSteps()
 {
     if (m_pendingSteps.isEmpty())
         return;
     const QPolygon steps = std::exchange(m_pendingSteps, {});
-    QPainter &p = painter();
-    if (m_surface == Surface::Bitmap) {
-        p.drawPolyline(steps);
-        return;
-    }
-    const VectorStroke stroke =
-        vectorStroke(steps, m_pen.width(), m_pen.capStyle() == Qt::RoundCap, pictureRect());
-    for (const QPolygonF &line : stroke.lines)
-        p.drawPolyline(line);
-    if (stroke.areas.isEmpty())
-        return;
-    p.setPen(Qt::NoPen);
-    p.setBrush(m_pen.color());
-    for (const QPolygonF &area : stroke.areas)
-        p.drawPolygon(area);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(m_pen);
+    drawSteps(painter(), steps);
 }
 
 void PainterCanvas::MoveTo(int x, int y)
@@ -174,65 +106,9 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text)
     const qint64 reach = std::max<qint64>(qint64(m_pictureSize.width()) - x + 1, 0);
     if (string.size() > reach)
         string.truncate(qsizetype(reach));
-    if (m_surface == Surface::Bitmap)
-        drawBitmapText(x, y, string);
-    else
-        drawVectorText(x, y, string);
-}
-
-// A label paints nothing outside its box: at some sizes a glyph's antialiased edge reaches a
-// pixel past the cell, and a label written again in the same place must cover the one before
-// wholly, as the record's replay counts on.
-void PainterCanvas::drawBitmapText(int x, int y, const QString &text)
-{
-    const QFontMetrics metrics(m_font, &m_device);
-    const int advance = metrics.horizontalAdvance(text);
-    const QRectF box(x, y, advance, metrics.height());
-    // A text that cannot show is not handed to Qt, whose glyph positions overflow far from the
-    // picture.
-    if (box.intersects(QRectF(pictureRect()))) {
-        drawPendingSteps();
-        QPainter &p = painter();
-        p.fillRect(box, m_brushColor);
-        p.setClipRect(box);
-        p.setFont(m_font);
-        p.setPen(m_fontColor);
-        p.drawText(QPointF(x, qreal(y) + metrics.ascent()), text);
-        p.setClipping(false);
-        p.setPen(m_pen);
-    }
+    const qint64 advance = drawText(x, y, string);
     m_position =
         QPoint(int(std::min<qint64>(qint64(x) + advance, std::numeric_limits<int>::max())), y);
-}
-
-// The characters that reach into the picture are written, and both they and the box are cut at
-// its edges, as the window's bitmap cuts them: by the painter's clip where the device keeps one
-// (PDF, paper), and in an SVG file by the clip its writer puts around the whole picture.
-void PainterCanvas::drawVectorText(int x, int y, const QString &text)
-{
-    const QFontMetricsF metrics(m_font, &m_device);
-    const qreal advance = metrics.horizontalAdvance(text);
-    const QRectF box(x, y, advance, metrics.height());
-    const QRectF shown = box & QRectF(pictureRect());
-    if (!shown.isEmpty()) {
-        drawPendingSteps();
-        QPainter &p = painter();
-        p.fillRect(shown, m_brushColor);
-        const qsizetype first = charactersWithin(metrics, text, shown.left() - x);
-        const qsizetype last = charactersBefore(metrics, text, shown.right() - x);
-        if (first < last) {
-            p.setClipRect(shown);
-            p.setFont(m_font);
-            p.setPen(m_fontColor);
-            p.drawText(QPointF(x + metrics.horizontalAdvance(text.left(first)),
-                               qreal(y) + metrics.ascent()),
-                       text.mid(first, last - first));
-            p.setClipping(false);
-            p.setPen(m_pen);
-        }
-    }
-    m_position = QPoint(
-        int(std::min<qint64>(qint64(x) + qRound64(advance), std::numeric_limits<int>::max())), y);
 }
 
 // Clipped here, since a QRect cannot hold a rectangle that spans the int range.

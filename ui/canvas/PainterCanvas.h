@@ -13,65 +13,65 @@
 #include <QPoint>
 #include <QPolygon>
 #include <QSize>
-#include <QTransform>
 
-class QPaintDevice;
-
-// The canvas operations drawn by a QPainter onto any paint device: the window's bitmap, a copy
-// of it, an SVG or PDF file, a printer's page. Every output of the picture goes through here,
-// so each shows what the window shows.
+// The canvas operations drawn by a QPainter, as far as every device shares them: the state of
+// the pen, brush and font, the current position, and the runs of steps gathered into
+// polylines. Every output of the picture goes through here, so each shows what the window
+// shows; two kinds of device differ only in how a run of steps and a label reach them, the
+// seam below: the window's bitmap (ImageCanvas) and a device without pixels (VectorCanvas: an
+// SVG or PDF file, a printer's page).
 class PainterCanvas : public plot::Canvas
 {
 public:
-    enum class Surface {
-        // The device's own pixels, one to a canvas pixel, as the window shows them: a
-        // cosmetic one-pixel pen that stays one crisp pixel; the device clips at its edges.
-        Bitmap,
-        // No pixels: a canvas pixel is the unit square below and right of its coordinates, and
-        // the picture is mapped onto the device by a transform. Lines are geometry of the
-        // pen's width in canvas pixels, which grows with the picture (a cosmetic pen would be a
-        // hairline on paper), cut at the picture's edges by hand; labels are text, whole
-        // characters only.
-        Vector,
-    };
-
-    // The picture is `pictureSize` canvas pixels; text is sized for `textScale` canvas pixels
-    // to a pixel of the window's layout. Starts with pen black, width 1, solid; brush white;
-    // font "MS Sans Serif" in `fontColor`. A Vector surface is painted white when it begins.
-    PainterCanvas(QPaintDevice &device, Surface surface, QSize pictureSize, QColor fontColor,
-                  qreal textScale = 1.0, const QTransform &toDevice = {});
     ~PainterCanvas() override;
 
     // Starts painting, as the first operation would; false where the device refuses, as a
-    // printer or a file that cannot be opened does. A Vector device begins only once.
+    // printer or a file that cannot be opened does.
     bool begin();
     // Draws what is pending and lets the device go: a file or a print job is complete only
-    // then. A Bitmap canvas begins again at the next operation.
+    // then.
     void end();
 
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    void TextOut(int x, int y, std::string_view text) override;
-    void FillRect(const plot::Rect &rect) override;
+    void MoveTo(int x, int y) final;
+    void LineTo(int x, int y) final;
+    void TextOut(int x, int y, std::string_view text) final;
+    void FillRect(const plot::Rect &rect) final;
 
-    void setPenColor(plot::Rgb color) override;
-    void setPenWidth(int width) override;
-    void setFontSize(int points) override;
-    void setFontColor(plot::Rgb color) override;
-    void setBrushColor(plot::Rgb color) override;
+    void setPenColor(plot::Rgb color) final;
+    void setPenWidth(int width) final;
+    void setFontSize(int points) final;
+    void setFontColor(plot::Rgb color) final;
+    void setBrushColor(plot::Rgb color) final;
 
-private:
+    // The face the labels are measured in, as the window's font names it.
+    static QFont windowFace();
+
+protected:
+    // The picture is `pictureSize` canvas pixels; text is sized for `textScale` canvas pixels to
+    // a pixel of the window's layout. Starts with pen black, width 1, solid, cosmetic as asked;
+    // brush white; labels in `font` and `fontColor`.
+    PainterCanvas(QSize pictureSize, const QFont &font, QColor fontColor, qreal textScale,
+                  bool cosmeticPen);
+
+    // The device's side. Begins `painter` on the device; false where it refuses.
+    virtual bool beginPainting(QPainter &painter) = 0;
+    // Draws one run of steps, each starting where the last one left off, in the pen.
+    virtual void drawSteps(QPainter &painter, const QPolygon &steps) = 0;
+    // Writes a label with its top left at (x, y) on a box of the brush colour, as far as it
+    // reaches the picture; returns its advance in canvas pixels. Draws the pending steps before
+    // it paints, and leaves the painter with the pen.
+    virtual qint64 drawText(int x, int y, const QString &text) = 0;
+
     QPainter &painter();
     void drawPendingSteps();
-    void drawBitmapText(int x, int y, const QString &text);
-    void drawVectorText(int x, int y, const QString &text);
+    const QPen &pen() const { return m_pen; }
+    const QFont &font() const { return m_font; }
+    QColor fontColor() const { return m_fontColor; }
+    QColor brushColor() const { return m_brushColor; }
     QRect pictureRect() const { return {QPoint(), m_pictureSize}; }
 
-    QPaintDevice &m_device;
-    const Surface m_surface;
+private:
     const QSize m_pictureSize;
-    const QTransform m_toDevice;
-    bool m_begun = false;
     // Open from the first operation until end(): a painter keeps writing into the pixels it
     // began on, which a copy of a bitmap handed out meanwhile would share.
     QPainter m_painter;

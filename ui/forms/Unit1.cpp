@@ -14,13 +14,11 @@
 #include "ui/output/PictureOutput.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/table/ValueTableWindow.h"
-#include "ui/widgets/ApplicationTitle.h"
 #include "ui/widgets/DisabledActionKeys.h"
-#include "ui/widgets/Icons.h"
 #include "ui/widgets/LineEditField.h"
 #include "ui/widgets/LockedField.h"
+#include "ui/widgets/MessageBoxes.h"
 #include "ui/widgets/PlainMessageBox.h"
-#include "ui/widgets/ScreenCentredMessageBox.h"
 #include "ui/widgets/WindowCommand.h"
 #include "ui/widgets/WindowFonts.h"
 #include "ui/widgets/WindowPlacement.h"
@@ -56,6 +54,7 @@ TForm1::TForm1(QWidget *parent)
     windowFont.setPixelSize(13);
     setFont(windowFont);
     ui->setupUi(this);
+    connectCommands();
     setUpFonts();
 
     // The window wears the desktop's menu colour.
@@ -79,6 +78,21 @@ TForm1::TForm1(QWidget *parent)
 }
 
 TForm1::~TForm1() = default;
+
+// Each button and menu item to its command, in the order of the window, checked when compiled.
+void TForm1::connectCommands()
+{
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui->Kopirovatobrazek1, &QAction::triggered, this, &TForm1::Kopirovatobrazek1Click);
+    connect(ui->Ulozitobrazekjako1, &QAction::triggered, this, &TForm1::Ulozitobrazekjako1Click);
+    connect(ui->Tisk1, &QAction::triggered, this, &TForm1::Tisk1Click);
+    connect(ui->Tabulkahodnot1, &QAction::triggered, this, &TForm1::Tabulkahodnot1Click);
+    connect(ui->Prehratgrafy1, &QAction::triggered, this, &TForm1::Prehratgrafy1Click);
+    connect(ui->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
+}
 
 std::array<QLineEdit *, 5> TForm1::entryFields() const
 {
@@ -109,27 +123,8 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::FormCloseQuery()
 {
-    ScreenCentredMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                                QStringLiteral("Opravdu chcete skončit?"),
-                                QMessageBox::Yes | QMessageBox::No, this);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
-    // A Czech voice reads the English words as Czech ones, "No" as a colloquial yes: each name
-    // keeps the word shown, for speech input, and adds the Czech.
-    box.setAccessibleName(QStringLiteral("Confirm, potvrzení"));
-    box.button(QMessageBox::Yes)->setAccessibleName(QStringLiteral("Yes, ano"));
-    box.button(QMessageBox::No)->setAccessibleName(QStringLiteral("No, ne"));
-    // The style's question mark is a 32-pixel bitmap, enlarged on a scaled screen; this one is
-    // drawn for the screen's own pixels. Where Qt's SVG plugins are missing, the bitmap stays.
-    const QPixmap question = questionIcon().pixmap(QSize(32, 32), box.devicePixelRatio());
-    if (!question.isNull())
-        box.setIconPixmap(question);
-    if (auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
-        icon->setAccessibleName(QStringLiteral("Otázka"));
-    box.setDefaultButton(QMessageBox::Yes);
-    // Esc and the box's own close box both answer No.
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return askYesOrNo(QStringLiteral("Confirm"), QStringLiteral("Confirm, potvrzení"),
+                      QStringLiteral("Opravdu chcete skončit?"), this);
 }
 
 void TForm1::Button1Click()
@@ -241,14 +236,6 @@ void TForm1::Oprogramu1Click()
     });
 }
 
-void TForm1::showFailure(const QString &text)
-{
-    ScreenCentredMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok,
-                                this);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
-}
-
 // The picture in the screen's own pixels, as the window shows it.
 void TForm1::Kopirovatobrazek1Click()
 {
@@ -271,7 +258,7 @@ void TForm1::Ulozitobrazekjako1Click()
         QString error;
         if (!savePicture(pictureRecord, PictureLook::of(*ui->obrazek), path, dialog.chosenFormat(),
                          &error)) {
-            showFailure(error);
+            showNotice(Notice::Failure, error, this);
             return;
         }
         const QFileInfo saved(path);
@@ -293,7 +280,7 @@ void TForm1::Tisk1Click()
         if (dialog.exec() != QDialog::Accepted)
             return;
         if (!printPicture(pictureRecord, PictureLook::of(*ui->obrazek), printer))
-            showFailure(QStringLiteral("Obrázek se nepodařilo vytisknout."));
+            showNotice(Notice::Failure, QStringLiteral("Obrázek se nepodařilo vytisknout."), this);
     });
 }
 

@@ -39,7 +39,8 @@ protected:
     // Every request to close, from "Konec" or from the window system, goes through here.
     void closeEvent(QCloseEvent *event) override;
 
-private slots:
+private:
+    // The commands, each connected to its button or menu item by connectCommands().
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -51,7 +52,7 @@ private slots:
     void Tabulkahodnot1Click();
     void Prehratgrafy1Click();
 
-private:
+    void connectCommands();
     // Asks the user whether to end the program; true for Yes.
     bool FormCloseQuery();
     void setUpFonts();
@@ -59,8 +60,6 @@ private:
     void pictureChanged();
     // The picture's commands on a right click on it; the left button still does nothing there.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // A failure of a command that is no fault of the program: what failed, in a warning box.
-    void showFailure(const QString &text);
     SoundPlayer &soundPlayer();
     // Plays the picture's graphs, or only the one given, in drawing order.
     void playGraphs(std::optional<int> graph);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ TForm2::TForm2(QWidget *parent)
 {
     useStandInsForMsSansSerif();
     ui->setupUi(this);
+    connectCommands();
     setPixelHeight(this, 11);
     fitHelpTextToMemo();
 
@@ -34,6 +36,11 @@ TForm2::TForm2(QWidget *parent)
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::connectCommands()
+{
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
 
 // The help text's lines were laid out to fit the memo's width in MS Sans Serif, with every line
 // in view; a wider stand-in face would wrap them and push the last ones out of the box, which

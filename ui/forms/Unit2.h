@@ -23,10 +23,11 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
-private slots:
+private:
+    // "Konec", connected to its button by connectCommands().
     void Button1Click();
 
-private:
+    void connectCommands();
     void fitHelpTextToMemo();
 
     std::unique_ptr<Ui::TForm2> ui;

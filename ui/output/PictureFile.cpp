@@ -63,32 +63,7 @@ bool writeWhole(QSaveFile &file, const QByteArray &bytes)
     return false;
 }
 
-QString formatName(PictureFormat format)
-{
-    switch (format) {
-    case PictureFormat::Png:
-        return QStringLiteral("PNG");
-    case PictureFormat::Svg:
-        return QStringLiteral("SVG");
-    case PictureFormat::Pdf:
-        return QStringLiteral("PDF");
-    }
-    return {};
-}
-
 } // namespace
-
-std::optional<PictureFormat> pictureFormatOf(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return PictureFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return PictureFormat::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return PictureFormat::Pdf;
-    return std::nullopt;
-}
 
 bool savePicture(const plot::PictureRecord &record, const PictureLook &look,
                  const QString &fileName, PictureFormat format, QString *errorMessage)
@@ -105,7 +80,7 @@ bool savePicture(const plot::PictureRecord &record, const PictureLook &look,
     if (errorMessage) {
         const QString reason = made ? failureReason(fileName, file)
                                     : QStringLiteral("obrázek se nepodařilo převést do formátu %1.")
-                                          .arg(formatName(format));
+                                          .arg(QLatin1String(pictureFormatInfo(format).name));
         *errorMessage =
             QStringLiteral("Obrázek se nepodařilo uložit do %1: %2")
                 .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), reason);

@@ -4,18 +4,14 @@
 
 #pragma once
 
+#include "ui/output/PictureFormat.h"
 #include "ui/output/PictureOutput.h"
 
 #include <QString>
 
-#include <optional>
-
-// The format a file name's suffix names: .png, .svg or .pdf, in any case; none for another.
-std::optional<PictureFormat> pictureFormatOf(const QString &fileName);
-
 // Saves the picture in `format` into `fileName` through QSaveFile, which replaces the file whole
 // or not at all: a failure leaves no half-written file and an existing one as it was. When it
-// fails, `errorMessage` gets what failed and where, in Czech ("Obrázek se nepodařilo uložit do
-// <path>: <reason>.").
+// fails, `errorMessage` gets a sentence in Czech for the warning box: the file's whole path,
+// since the dialog that chose it is gone by then, and the reason in words the user can act on.
 bool savePicture(const plot::PictureRecord &record, const PictureLook &look,
                  const QString &fileName, PictureFormat format, QString *errorMessage = nullptr);

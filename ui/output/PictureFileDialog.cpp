@@ -5,41 +5,26 @@
 #include "ui/output/PictureFileDialog.h"
 
 #include "ui/output/FileNameLengthNote.h"
-#include "ui/output/PictureFile.h"
+#include "ui/output/PictureFormat.h"
 
 #include <QStandardPaths>
 
-#include <array>
-
 namespace {
 
-struct Filter
+QStringList formatFilters()
 {
-    PictureFormat format;
-    const char *suffix;
-    const char *text;
-};
-
-constexpr std::array<Filter, 3> Filters = {{
-    {PictureFormat::Png, "png", "Obrázek PNG (*.png)"},
-    {PictureFormat::Svg, "svg", "Vektorový obrázek SVG (*.svg)"},
-    {PictureFormat::Pdf, "pdf", "Dokument PDF (*.pdf)"},
-}};
-
-QStringList filterTexts()
-{
-    QStringList texts;
-    for (const Filter &filter : Filters)
-        texts << QString::fromUtf8(filter.text);
-    return texts;
+    QStringList filters;
+    for (const PictureFormatInfo &format : PictureFormats)
+        filters << nameFilter(format);
+    return filters;
 }
 
-const Filter &filterOf(const QString &text)
+const PictureFormatInfo &formatOfFilter(const QString &filter)
 {
-    for (const Filter &filter : Filters)
-        if (text == QString::fromUtf8(filter.text))
-            return filter;
-    return Filters[0];
+    for (const PictureFormatInfo &format : PictureFormats)
+        if (filter == nameFilter(format))
+            return format;
+    return PictureFormats[0];
 }
 
 } // namespace
@@ -51,19 +36,19 @@ PictureFileDialog::PictureFileDialog(QWidget *parent, const QString &folder)
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilters(filterTexts());
+    setNameFilters(formatFilters());
     new FileNameLengthNote(*this);
     const QString start = folder.isEmpty()
                               ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                               : folder;
     setDirectory(start);
     // Qt's dialog swaps a name's suffix for that of a filter chosen later.
-    selectFile(QStringLiteral("graf.png"));
+    selectFile(QStringLiteral("graf.") + QLatin1String(PictureFormats.front().suffix));
 }
 
 void PictureFileDialog::accept()
 {
-    setDefaultSuffix(QString::fromLatin1(filterOf(selectedNameFilter()).suffix));
+    setDefaultSuffix(QString::fromLatin1(formatOfFilter(selectedNameFilter()).suffix));
     QFileDialog::accept();
 }
 
@@ -75,5 +60,5 @@ QString PictureFileDialog::chosenPath() const
 
 PictureFormat PictureFileDialog::chosenFormat() const
 {
-    return pictureFormatOf(chosenPath()).value_or(filterOf(selectedNameFilter()).format);
+    return pictureFormatOf(chosenPath()).value_or(formatOfFilter(selectedNameFilter()).format);
 }

@@ -4,15 +4,16 @@
 
 #pragma once
 
-#include "ui/output/PictureOutput.h"
+#include "ui/output/PictureFormat.h"
 
 #include <QFileDialog>
 #include <QString>
 
 // Qt's own file dialog for saving the picture: it opens in `folder` (else the user's Pictures
-// folder) with the name "graf", and offers PNG, SVG and PDF. Choosing a filter sets the suffix;
-// a name typed with a known suffix (.png, .svg, .pdf) is saved in that format, whatever the
-// filter, as users expect. A name too long for the folder gets a note why (FileNameLengthNote).
+// folder) with the name "graf", and offers the picture's formats, a filter each. Choosing a
+// filter sets the suffix; a name typed with the suffix of one of the formats is saved in that
+// format, whatever the filter, as users expect. A name too long for the folder gets a note why
+// (FileNameLengthNote).
 class PictureFileDialog : public QFileDialog
 {
     Q_OBJECT

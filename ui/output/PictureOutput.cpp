@@ -5,8 +5,8 @@
 #include "ui/output/PictureOutput.h"
 
 #include "ui/canvas/ImageCanvas.h"
-#include "ui/canvas/PainterCanvas.h"
 #include "ui/canvas/PlotImage.h"
+#include "ui/canvas/VectorCanvas.h"
 
 #include "plot/drawing/PlotArea.h"
 #include "plot/picture/PictureDescription.h"
@@ -59,8 +59,7 @@ private:
 bool drawAsVectors(const plot::PictureRecord &record, const PictureLook &look, QPaintDevice &device,
                    const QTransform &toDevice)
 {
-    PainterCanvas canvas(device, PainterCanvas::Surface::Vector, look.size(), look.fontColor, 1,
-                         toDevice);
+    VectorCanvas canvas(device, look.size(), look.fontColor, toDevice);
     if (!canvas.begin())
         return false;
     OutputArea area(canvas, look.size(), 1);
@@ -117,8 +116,9 @@ bool writePdf(const plot::PictureRecord &record, const PictureLook &look, QIODev
 {
     QPdfWriter pdf(&out);
     pdf.setResolution(ScreenDpi);
-    // PDF counts the page in whole points: 649 x 441 pixels at 96 dpi, 486.75 x 330.75 points,
-    // become 487 x 331.
+    // The page is the picture's size at ScreenDpi, so that a viewer at 100 % shows it as the
+    // window does. PDF counts a page in whole points, which rounds it by less than half
+    // a point, too little to see; the picture itself keeps its size.
     const QPageSize page(QSizeF(look.size()) / ScreenDpi, QPageSize::Inch, QString(),
                          QPageSize::ExactMatch);
     pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
@@ -149,8 +149,9 @@ QImage pictureImage(const plot::PictureRecord &record, const PictureLook &look)
     QImage image = canvas.image();
     if (look.shownPixels() != look.pixelSize)
         image = image.copy(QRect(QPoint(), look.shownPixels()));
-    // As many pixels to the metre as make the picture as wide as on a 96-dpi screen, at every
-    // scale: a document takes it in at that size, copied or saved.
+    // As many pixels to the metre as make the picture, at any scale of the screen, as wide as
+    // the window shows it on a screen of ScreenDpi: a document that takes it in, copied or
+    // saved, gives it the size the user saw rather than one that grows with the scale.
     const qreal widthInMetres = qreal(look.size().width()) / ScreenDpi * MetresPerInch;
     const int dotsPerMetre = qRound(look.pixelSize.width() / widthInMetres);
     image.setDotsPerMeterX(dotsPerMetre);

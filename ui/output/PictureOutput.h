@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "ui/output/PictureFormat.h"
+
 #include "plot/picture/PictureRecord.h"
 
 #include <QColor>
@@ -16,8 +18,6 @@ class QPrinter;
 
 // The picture taken out of the window: each output draws the record afresh through the canvas
 // adapter the window draws through, so each shows what the window shows.
-
-enum class PictureFormat { Png, Svg, Pdf };
 
 // What of the window the outputs follow.
 struct PictureLook

@@ -30,8 +30,8 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
     , ui(std::make_unique<Ui::ValueTableWindow>())
 {
     ui->setupUi(this);
-    m_model = new ValueTableModel(record, this);
-    ui->table->setModel(m_model);
+    model = new ValueTableModel(record, this);
+    ui->table->setModel(model);
     ui->table->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Rows as high as a line of text, so that more of them show at once.
     ui->table->verticalHeader()->setDefaultSectionSize(
@@ -39,7 +39,16 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
     // Each column as wide as its widest value, such as "1,23457·10^45", once it comes into
     // sight: a draw lays out the new column alone, whatever the number of graphs.
     new ColumnWidthsOnSight(ui->table);
+    announcement = new Announcement(this);
+    connectCommands();
+    updatePlayButton();
+    ui->table->setFocus();
+}
 
+ValueTableWindow::~ValueTableWindow() = default;
+
+void ValueTableWindow::connectCommands()
+{
     // On the table itself, so that Ctrl+C in the step field still copies the field's text;
     // its context menu offers the same.
     auto *copyAction = new QAction(QStringLiteral("&Kopírovat"), ui->table);
@@ -50,16 +59,11 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
 
     connect(ui->stepField, &QLineEdit::returnPressed, this, &ValueTableWindow::applyStep);
     connect(ui->playButton, &QPushButton::clicked, this, &ValueTableWindow::playOrStop);
-    updatePlayButton();
-    m_announcement = new Announcement(this);
-    ui->table->setFocus();
 }
-
-ValueTableWindow::~ValueTableWindow() = default;
 
 void ValueTableWindow::pictureChanged()
 {
-    m_model->pictureChanged();
+    model->pictureChanged();
     updatePlayButton();
 }
 
@@ -80,7 +84,7 @@ void ValueTableWindow::showBeside(const QWidget &mainWindow)
 
 void ValueTableWindow::setPlaying(bool playing)
 {
-    m_playing = playing;
+    graphsPlaying = playing;
     ui->playButton->setText(playing ? QStringLiteral("&Zastavit") : QStringLiteral("&Přehrát"));
     if (!playing)
         setPlayingGraph(std::nullopt);
@@ -89,13 +93,13 @@ void ValueTableWindow::setPlaying(bool playing)
 
 void ValueTableWindow::setPlayingGraph(std::optional<int> graph)
 {
-    if (graph && (*graph < 0 || *graph >= m_model->columnCount()))
+    if (graph && (*graph < 0 || *graph >= model->columnCount()))
         graph.reset();
-    m_model->setPlayingColumn(graph);
+    model->setPlayingColumn(graph);
     // Said where a screen reader looks: the window, and the button that started the playing,
     // which usually has the focus.
     const QString playing =
-        graph ? QStringLiteral("Přehrává se graf ") + m_model->graphName(*graph) + u'.' : QString();
+        graph ? QStringLiteral("Přehrává se graf ") + model->graphName(*graph) + u'.' : QString();
     setAccessibleDescription(playing);
     ui->playButton->setAccessibleDescription(playing);
 }
@@ -104,11 +108,10 @@ void ValueTableWindow::copy()
 {
     runWindowCommand(*this, [this] {
         const QModelIndexList selected = ui->table->selectionModel()->selectedIndexes();
-        QGuiApplication::clipboard()->setMimeData(copyValueTable(*m_model, selected).toMimeData());
-        const qint64 values = selected.isEmpty()
-                                  ? qint64(m_model->rowCount()) * m_model->columnCount()
-                                  : qint64(selected.size());
-        m_announcement->announce(QString::fromStdString(plot::valuesCopiedReport(values)));
+        QGuiApplication::clipboard()->setMimeData(copyValueTable(*model, selected).toMimeData());
+        const qint64 values = selected.isEmpty() ? qint64(model->rowCount()) * model->columnCount()
+                                                 : qint64(selected.size());
+        announcement->announce(QString::fromStdString(plot::valuesCopiedReport(values)));
     });
 }
 
@@ -118,7 +121,7 @@ void ValueTableWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (m_playing)
+    if (graphsPlaying)
         emit stopRequested();
     else
         close();
@@ -128,9 +131,9 @@ void ValueTableWindow::applyStep()
 {
     runWindowCommand(*this, [this] {
         PlainMessageBox messageBox(this);
-        if (m_model->setStep(ui->stepField->text(), messageBox)) {
-            m_announcement->announce(
-                QString::fromStdString(plot::tableRowsReport(m_model->rowCount())));
+        if (model->setStep(ui->stepField->text(), messageBox)) {
+            announcement->announce(
+                QString::fromStdString(plot::tableRowsReport(model->rowCount())));
             return;
         }
         // As the main window's fields: the refused text stays, selected, to be typed over.
@@ -142,7 +145,7 @@ void ValueTableWindow::applyStep()
 void ValueTableWindow::playOrStop()
 {
     runWindowCommand(*this, [this] {
-        if (m_playing)
+        if (graphsPlaying)
             emit stopRequested();
         else
             emit playRequested(selectedGraph());
@@ -162,5 +165,5 @@ std::optional<int> ValueTableWindow::selectedGraph() const
 void ValueTableWindow::updatePlayButton()
 {
     // Nothing to play on an empty picture; while playing, the button stops.
-    ui->playButton->setEnabled(m_playing || m_model->columnCount() > 0);
+    ui->playButton->setEnabled(graphsPlaying || model->columnCount() > 0);
 }

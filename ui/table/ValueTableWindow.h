@@ -64,13 +64,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The copy, Enter in "Krok" and the play button to their commands.
+    void connectCommands();
     void applyStep();
     void playOrStop();
     void updatePlayButton();
 
     std::unique_ptr<Ui::ValueTableWindow> ui;
-    ValueTableModel *m_model = nullptr;
+    ValueTableModel *model = nullptr;
     // What Ctrl+C and a new step did, told to a screen reader.
-    Announcement *m_announcement = nullptr;
-    bool m_playing = false;
+    Announcement *announcement = nullptr;
+    bool graphsPlaying = false;
 };

@@ -4,11 +4,9 @@
 
 #include "ui/widgets/ErrorHandler.h"
 
-#include "ui/widgets/ApplicationTitle.h"
-#include "ui/widgets/ScreenCentredMessageBox.h"
+#include "ui/widgets/MessageBoxes.h"
 
 #include <QApplication>
-#include <QPushButton>
 
 QString faultMessage(const QString &text)
 {
@@ -19,10 +17,7 @@ QString faultMessage(const QString &text)
 
 void showFault(const QString &text)
 {
-    ScreenCentredMessageBox box(QMessageBox::Critical, applicationTitle(), faultMessage(text),
-                                QMessageBox::Ok, QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
+    showNotice(Notice::Fault, faultMessage(text), QApplication::activeWindow());
 }
 
 void showFault(const std::exception &fault)

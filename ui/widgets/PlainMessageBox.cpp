@@ -4,16 +4,9 @@
 
 #include "ui/widgets/PlainMessageBox.h"
 
-#include "ui/widgets/ApplicationTitle.h"
-#include "ui/widgets/ScreenCentredMessageBox.h"
-
-#include <QPushButton>
+#include "ui/widgets/MessageBoxes.h"
 
 void PlainMessageBox::showMessage(std::string_view text)
 {
-    ScreenCentredMessageBox box(QMessageBox::NoIcon, applicationTitle(),
-                                QString::fromUtf8(text.data(), qsizetype(text.size())),
-                                QMessageBox::Ok, m_parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
+    showNotice(Notice::Message, QString::fromUtf8(text.data(), qsizetype(text.size())), m_parent);
 }

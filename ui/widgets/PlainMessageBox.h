@@ -8,8 +8,9 @@
 
 class QWidget;
 
-// The plain message box of the draw command: the text, one "OK" button, no icon, captioned
-// with the application title, in the middle of the screen, modal to the whole program.
+// The message box the core's commands speak through (the draw command's refusals, the value
+// table's step): the text, one "OK" button and no icon (Notice::Message), modal to the whole
+// program.
 class PlainMessageBox : public plot::MessageBox
 {
 public:

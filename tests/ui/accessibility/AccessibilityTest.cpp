@@ -457,14 +457,14 @@ void AccessibilityTest::messageBoxes()
 
 namespace {
 
-// Presses a button through its accessible action, as a screen reader does, and gives the press
-// the time Qt takes to carry it out.
+// Presses a button through its accessible action, as a screen reader does, and returns once the
+// press is over: Qt shows the button down and clicks it a moment later, as it comes up again.
 void pressFromTheBus(QAbstractButton *button)
 {
     QAccessibleActionInterface *action = accessible(button)->actionInterface();
     QVERIFY(action);
     action->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(300);
+    QTRY_VERIFY(!button->isDown());
 }
 
 } // namespace

@@ -94,19 +94,21 @@ void QtTranslationTest::messageBoxesKeepTheirTexts_data()
     QTest::addColumn<OpenBox>("open");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::addColumn<QStringList>("buttons");
 
-    QTest::newRow("close confirmation") << OpenBox([](TForm1 &form) { form.close(); }) << "Confirm"
-                                        << "Opravdu chcete skončit?" << QStringList{"&Yes", "&No"};
+    QTest::newRow("close confirmation")
+        << OpenBox([](TForm1 &form) { form.close(); }) << "Confirm"
+        << "Opravdu chcete skončit?" << QMessageBox::NoIcon << QStringList{"&Yes", "&No"};
     QTest::newRow("rejected input") << OpenBox([](TForm1 &form) {
         control<QLineEdit>(form, "Edit1")->setText("x");
         QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton);
     }) << applicationTitle() << "Chybně zadaný údaj a"
-                                    << QStringList{"OK"};
+                                    << QMessageBox::NoIcon << QStringList{"OK"};
     QTest::newRow("error box") << OpenBox([](TForm1 &) {
         runCommand([] { throw std::overflow_error("Floating point overflow"); });
     }) << applicationTitle() << "Floating point overflow."
-                               << QStringList{"OK"};
+                               << QMessageBox::Critical << QStringList{"OK"};
 }
 
 void QtTranslationTest::messageBoxesKeepTheirTexts()
@@ -114,6 +116,7 @@ void QtTranslationTest::messageBoxesKeepTheirTexts()
     QFETCH(OpenBox, open);
     QFETCH(QString, caption);
     QFETCH(QString, text);
+    QFETCH(QMessageBox::Icon, icon);
     QFETCH(QStringList, buttons);
 
     QVERIFY(installCzechQtTranslation());
@@ -124,10 +127,7 @@ void QtTranslationTest::messageBoxesKeepTheirTexts()
 
     BoxWatcher watcher(&form, pressKey(Qt::Key_Escape));
     open(form);
-    QVERIFY(watcher.seen.opened);
-    QCOMPARE(watcher.seen.caption, caption);
-    QCOMPARE(watcher.seen.text, text);
-    QCOMPARE(watcher.seen.buttons, buttons);
+    QCOMPARE(watcher.seen.look(), programBox(caption, text, icon, buttons));
 }
 
 QTEST_MAIN(QtTranslationTest)

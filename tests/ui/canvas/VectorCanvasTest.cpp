@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/canvas/PainterCanvas.h"
+#include "ui/canvas/VectorCanvas.h"
 #include "ui/widgets/WindowFonts.h"
 
 #include <QBuffer>
@@ -39,8 +39,7 @@ QList<Shape> drawnOnSvg(const CanvasCall &call, const QTransform &toDevice = {})
         svg.setOutputDevice(&bytes);
         svg.setSize(PictureSize);
         svg.setViewBox(QRect(QPoint(), PictureSize));
-        PainterCanvas canvas(svg, PainterCanvas::Surface::Vector, PictureSize, Qt::blue, 1,
-                             toDevice);
+        VectorCanvas canvas(svg, PictureSize, Qt::blue, toDevice);
         canvas.begin();
         call(canvas);
         canvas.end();

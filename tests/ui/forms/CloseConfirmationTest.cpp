@@ -86,20 +86,17 @@ void CloseConfirmationTest::closeRequest()
     BoxWatcher watcher(&form(), answer);
     requestClose(form(), route);
 
-    QVERIFY(watcher.seen.opened);
-    QCOMPARE(watcher.seen.caption, QStringLiteral("Confirm"));
-    QCOMPARE(watcher.seen.text, QStringLiteral("Opravdu chcete skončit?"));
+    QCOMPARE(watcher.seen.look(),
+             programBox(QStringLiteral("Confirm"), QStringLiteral("Opravdu chcete skončit?"),
+                        QMessageBox::NoIcon, {"&Yes", "&No"}));
     // The question mark, drawn for the screen's own pixels rather than enlarged from a bitmap.
     const qreal scale = form().devicePixelRatio();
     QCOMPARE(watcher.seen.iconPixmap.devicePixelRatio(), scale);
     QCOMPARE(watcher.seen.iconPixmap.size(), QSize(32, 32) * scale);
     QCOMPARE(watcher.seen.iconPixmap.toImage(),
              iconPicture(dataIcon("question.svg"), QSize(32, 32), scale));
-    QCOMPARE(watcher.seen.buttons, (QStringList{"&Yes", "&No"}));
     QCOMPARE(watcher.seen.defaultButton, QStringLiteral("&Yes"));
     QCOMPARE(watcher.seen.escapeButton, QStringLiteral("&No"));
-    QVERIFY(watcher.seen.centredOnScreen);
-    QVERIFY(watcher.seen.onlyCloseButton);
 
     QCOMPARE(form().isVisible(), !closes);
     if (!closes) {

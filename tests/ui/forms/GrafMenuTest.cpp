@@ -64,6 +64,7 @@ private slots:
     void copyIsAsLargeOnPaperAsTheSavedPng();
     void saveTakesTheFormatFromTheName_data();
     void saveTakesTheFormatFromTheName();
+    void failedSaveIsSaidInAWarning();
     void rightClickOnThePictureOffersItsCommands();
     void tableFollowsThePicture();
     void noSoundIsSaidAndHarmsNothing();
@@ -282,6 +283,29 @@ void GrafMenuTest::saveTakesTheFormatFromTheName()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(saved));
     QVERIFY(file.read(opening.size()) == opening);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
+    QCOMPARE(picture().image(), before);
+    QCOMPARE(fieldTexts(form()), StartUp);
+}
+
+// What failed and why, in a warning box of the program's kind; the window stays as it was.
+void GrafMenuTest::failedSaveIsSaidInAWarning()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    draw(StartUp);
+    const QImage before = picture().image();
+    BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
+    QCOMPARE(saveThroughTheDialog(folder.path(), {}, QStringLiteral("chybi/graf.png")), QString());
+
+    QVERIFY(watcher.seen.opened);
+    QCOMPARE(watcher.seen.icon, QMessageBox::Warning);
+    QCOMPARE(watcher.seen.caption, QStringLiteral("Grafmenutest"));
+    QCOMPARE(watcher.seen.text, QStringLiteral("Obrázek se nepodařilo uložit do %1: složka "
+                                               "neexistuje.")
+                                    .arg(QDir(folder.path()).filePath("chybi/graf.png")));
+    QCOMPARE(watcher.seen.buttons, QStringList{"OK"});
+    QVERIFY(watcher.seen.centredOnScreen);
+    QVERIFY(watcher.seen.onlyCloseButton);
     QCOMPARE(picture().image(), before);
     QCOMPARE(fieldTexts(form()), StartUp);
 }

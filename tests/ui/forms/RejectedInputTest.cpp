@@ -61,13 +61,8 @@ void RejectedInputTest::rejected()
     BoxWatcher watcher(&form(), pressKey(Qt::Key_Return));
     press("Button1");
 
-    QVERIFY(watcher.seen.opened);
-    QCOMPARE(watcher.seen.text, message);
-    QCOMPARE(watcher.seen.caption, QStringLiteral("Rejectedinputtest"));
-    QCOMPARE(watcher.seen.icon, QMessageBox::NoIcon);
-    QCOMPARE(watcher.seen.buttons, QStringList{"OK"});
-    QVERIFY(watcher.seen.centredOnScreen);
-    QVERIFY(watcher.seen.onlyCloseButton);
+    QCOMPARE(watcher.seen.look(),
+             programBox(QStringLiteral("Rejectedinputtest"), message, QMessageBox::NoIcon));
     // No icon, and no room kept for one: the text in the middle.
     QCOMPARE(watcher.seen.textLeft, watcher.seen.textRight);
     QVERIFY(watcher.seen.focusBehind);

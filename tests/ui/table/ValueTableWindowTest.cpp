@@ -407,13 +407,8 @@ void ValueTableWindowTest::stepChecks()
     QCOMPARE(last.opened, !message.isEmpty());
     if (!last.opened)
         return;
-    QCOMPARE(last.text, message);
-    QCOMPARE(last.caption, applicationTitle());
-    QCOMPARE(last.buttons, QStringList{"OK"});
-    QCOMPARE(last.icon, QMessageBox::NoIcon);
     // The program's plain message box, as the main window's fields have it.
-    QVERIFY(last.centredOnScreen);
-    QVERIFY(last.onlyCloseButton);
+    QCOMPARE(last.look(), programBox(applicationTitle(), message, QMessageBox::NoIcon));
     // The field keeps the focus, the refused text ready to be typed over.
     QCOMPARE(last.focusBehind, &stepField());
     QCOMPARE(m_window->focusWidget(), &stepField());

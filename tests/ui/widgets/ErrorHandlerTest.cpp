@@ -100,13 +100,8 @@ void ErrorHandlerTest::faultOfACommand()
     });
 
     QVERIFY(ranToTheFault);
-    QVERIFY(watcher.seen.opened);
-    QCOMPARE(watcher.seen.text, shown);
-    QCOMPARE(watcher.seen.caption, QStringLiteral("Errorhandlertest"));
-    QCOMPARE(watcher.seen.icon, QMessageBox::Critical);
-    QCOMPARE(watcher.seen.buttons, QStringList{"OK"});
-    QVERIFY(watcher.seen.centredOnScreen);
-    QVERIFY(watcher.seen.onlyCloseButton);
+    QCOMPARE(watcher.seen.look(),
+             programBox(QStringLiteral("Errorhandlertest"), shown, QMessageBox::Critical));
 }
 
 // The application object's safety net catches what escapes an event handler of ours, and
@@ -118,9 +113,9 @@ void ErrorHandlerTest::faultOutsideACommand()
     QEvent failing(QEvent::User);
     QCoreApplication::sendEvent(&receiver, &failing);
 
-    QVERIFY(watcher.seen.opened);
-    QCOMPARE(watcher.seen.text, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(watcher.seen.icon, QMessageBox::Critical);
+    QCOMPARE(watcher.seen.look(), programBox(QStringLiteral("Errorhandlertest"),
+                                             QStringLiteral("Invalid floating point operation."),
+                                             QMessageBox::Critical));
 
     bool delivered = false;
     QTimer::singleShot(0, &receiver, [&] { delivered = true; });

@@ -2,77 +2,27 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What every end-to-end run needs, sourced by the runs: an X server of its own, the program on
-# it, waiting for a step, and a report of what died when a step fails. The sourcing script sets
-# `out`, the folder for logs and screenshots, before it calls anything here.
+# The program on the run's own desktop (desktop.sh), as a user meets it, for the end-to-end
+# runs: started as a user starts it, its main window and where it is, its picture found and read
+# in a screenshot, and two graphs drawn by the keyboard. The sourcing script sets `out`, the
+# folder for logs and screenshots, before it sources this; an earlier run's screenshots go.
 
-step_timeout=20 # seconds any one step may take before the run gives up
-xvfb_pid=""
-wm_pid=""
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+
+require xwininfo xdotool xprop import /usr/bin/convert
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+# A program started by the sourcing script, its process in app_pid: ended with the run, and its
+# output shown if it dies on the way.
 app_pid=""
-display_file=$(mktemp)
-
-log() { echo "--- $*"; }
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "The X server is gone; its log:" >&2
-    cat "$out/xvfb.log" >&2
-  fi
-  if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
-    echo "The program is gone; its output:" >&2
-    cat "$out/krivkomer.log" >&2
-  fi
-  echo "Logs and screenshots: $out" >&2
-  exit 1
-}
-
-cleanup() {
-  [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-  [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -f "$display_file"
-}
-trap cleanup EXIT
-
-# Polls `$@` until it succeeds or the step's time is up.
-wait_until() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + step_timeout))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
-
-# An X server of the given screen size, on a display number that nobody uses: Xvfb picks it
-# and tells us. -noreset: otherwise the server resets when xdpyinfo hangs up, and refuses the
-# program.
-start_x_server() {
-  local tool
-  for tool in Xvfb xdpyinfo xwininfo xdotool xprop import; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-  done
-  mkdir -p "$out"
-  rm -f "$out"/*.png
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$display_file" \
-    >"$out/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  wait_until "Xvfb to choose a display" test -s "$display_file"
-  export DISPLAY=":$(head -n1 "$display_file")"
-  wait_until "the X server on $DISPLAY to answer" xdpyinfo >/dev/null 2>&1
-  log "X server on $DISPLAY"
-}
-
-# A window manager, as on a desktop: it hands a new window the keyboard focus.
-wm_is_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-start_window_manager() {
-  command -v openbox >/dev/null || fail "openbox is missing (scripts/install-deps.sh installs it)"
-  openbox --sm-disable >"$out/openbox.log" 2>&1 &
-  wm_pid=$!
-  wait_until "the window manager" wm_is_up
+program_watched=""
+watch_program() {
+  app_pid=$1
+  [ -z "$program_watched" ] || return 0
+  program_watched=1
+  at_exit 'stop_process "$app_pid"'
+  watch_process app_pid "The program" "$out/krivkomer.log"
 }
 
 # The program as a user starts it, with the environment given as arguments (e.g.
@@ -85,10 +35,12 @@ start_program() {
   [ -x "$program" ] || fail "no program at $program"
   env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY "$@" "$program" \
     >"$out/krivkomer.log" 2>&1 &
-  app_pid=$!
+  watch_program $!
   wait_until "the main window" window_count_is 1
   window=$(krivkomer_windows)
 }
+
+active_window_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # The main window's client area on the screen, from xwininfo (xdotool counts a window manager's
 # frame twice): sets window_x, window_y, window_w and window_h.
@@ -156,17 +108,4 @@ draw_two_graphs() {
   xdotool type --delay 50 '0.5'
   xdotool key Tab Return
   wait_until "the second graph" second_graph_shown "$1"
-}
-
-# The accessibility bus and pyatspi, read from outside by Debian's own Python, which holds
-# pyatspi whatever else is on the PATH. Everything comes with scripts/install-deps.sh: a missing
-# tool is a failure, not a skip.
-python=/usr/bin/python3
-require_accessibility_bus() {
-  local tool
-  for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher "$python" "$@"; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-  done
-  "$python" -c 'import pyatspi' 2>/dev/null ||
-    fail "pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"
 }
