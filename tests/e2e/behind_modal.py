@@ -38,7 +38,9 @@ from accessibility_bus import announce_screen_reader, children, find, log  # noq
 CALL_TIMEOUT_MS = 3000
 RETURN = 0xFF0D  # the X keysym of Enter
 REFUSED_BASE = "Chybně zadaný údaj a"
-REFUSED_STEP = "Chybně zadaný údaj Krok, 0.01<=Krok<=3"
+# The box's text as its label is named on the bus: in words, where the screen shows
+# "0.01<=Krok<=3".
+REFUSED_STEP = "Chybně zadaný údaj Krok, krok od 0,01 do 3"
 
 program = None
 failures = []
