@@ -69,15 +69,14 @@ TableCell valueCell(const GraphParams &graph, long double x)
     if (!(graph.Xmin <= x && x <= graph.Xmax))
         return {};
     TableCell cell;
-    // 0^x is infinite left of the axis.
-    if (graph.a == 0 && x < 0) {
+    // The true value rather than the curve's expl(x * logl(a)), which is off by up to
+    // |x ln a| units in its last place and would make 2^-3 0.12499999999999999999.
+    cell.value = PowerValue::of(graph.a, x);
+    if (!cell.value) {
         cell.kind = TableCell::Kind::NoValue;
         return cell;
     }
-    // The true value rather than the curve's expl(x * logl(a)), which is off by up to
-    // |x ln a| units in its last place and would make 2^-3 0.12499999999999999999.
     cell.kind = TableCell::Kind::Number;
-    cell.value.emplace(graph.a, x);
     // A value at a limit, as 2^3 at Ymax = 8, counts inside.
     cell.insideYRange =
         cell.value->compare(graph.Ymin) >= 0 && cell.value->compare(graph.Ymax) <= 0;
