@@ -194,6 +194,15 @@ void PictureRecord::addGraph(const GraphParams &params, std::int32_t colourIndex
     m_graphs.push_back(std::move(graph));
 }
 
+std::vector<GraphParams> PictureRecord::graphParams() const
+{
+    std::vector<GraphParams> params;
+    params.reserve(m_graphs.size());
+    for (const DrawnGraph &graph : m_graphs)
+        params.push_back(graph.params);
+    return params;
+}
+
 void PictureRecord::erase()
 {
     m_drawnBefore = m_drawnBefore || !m_graphs.empty();

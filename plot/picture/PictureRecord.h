@@ -42,6 +42,8 @@ struct DrawnGraph
     std::shared_ptr<const DrawnLimits> limits;
 
     GraphColor colour() const { return graphColorAndName(colourIndex); }
+    // The same draw kept: limits shared, not merely equal, as a copy of the record shares them.
+    friend bool operator==(const DrawnGraph &, const DrawnGraph &) = default;
 };
 
 // The picture as the draws since start-up made it, each erase in its place: what every output
@@ -61,6 +63,8 @@ public:
 
     // The graphs since the last erase, in the order drawn.
     const std::vector<DrawnGraph> &graphs() const { return m_graphs; }
+    // Their numbers alone, in the same order: what the sound plays.
+    std::vector<GraphParams> graphParams() const;
     bool isEmpty() const { return m_graphs.empty(); }
     // Whether a draw came before the graphs kept: only the very first draw writes its labels in
     // the colour the canvas came with, every later one in black.

@@ -248,8 +248,8 @@ TEST(ValueTable, followsTheRecordAColumnAtATime)
         EXPECT_EQ(table.changeToFollow(record), Change::None) << step.name;
 
         ValueTable afresh = tableWithStep({}, "0.25");
-        for (const plot::DrawnGraph &drawn : record.graphs())
-            afresh.addGraph(drawn.params);
+        for (const GraphParams &drawn : record.graphParams())
+            afresh.addGraph(drawn);
         ASSERT_EQ(table.columnCount(), afresh.columnCount()) << step.name;
         for (int column = 0; column < table.columnCount(); ++column)
             EXPECT_EQ(table.graph(column).a, afresh.graph(column).a) << step.name;

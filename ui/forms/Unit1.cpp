@@ -326,9 +326,7 @@ SoundPlayer &TForm1::soundPlayer()
 
 void TForm1::playGraphs(std::optional<int> graph)
 {
-    std::vector<plot::GraphParams> graphs;
-    for (const plot::DrawnGraph &drawn : pictureRecord.graphs())
-        graphs.push_back(drawn.params);
+    std::vector<plot::GraphParams> graphs = pictureRecord.graphParams();
     if (graphs.empty())
         return;
     // The curve's rows in the picture's own pixels, as it is drawn.
