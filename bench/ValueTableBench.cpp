@@ -32,7 +32,7 @@ void draw(plot::PictureRecord &record, std::int32_t colourIndex)
 {
     const std::string a = Bases[colourIndex % 10];
     record.addGraph({*plot::parseNumber(a), -3, 3, -10, 10}, colourIndex,
-                    {a, "-3", "3", "-10", "10"}, 650);
+                    {a, "-3", "3", "-10", "10"}, 649);
 }
 
 // The window open with nine graphs, at the default step (13 rows) or the finest (601 rows); one

@@ -55,10 +55,10 @@ class PictureRecord
 {
 public:
     // A draw that went through: its numbers, GraphCount before it, the texts of the five fields
-    // (a, Xmin, Xmax, Ymin, Ymax) as they stood, and how many characters of a label can reach
-    // the picture, which is its width in pixels and one more.
+    // (a, Xmin, Xmax, Ymin, Ymax) as the draw read them, and the plotting area's width in
+    // pixels then, which bounds how much of a label can reach the picture.
     void addGraph(const GraphParams &params, std::int32_t colourIndex,
-                  const std::array<std::string_view, 5> &texts, int labelReach);
+                  const std::array<std::string_view, 5> &texts, int areaWidth);
     void erase();
 
     // The graphs since the last erase, in the order drawn.

@@ -117,7 +117,7 @@ struct Draw
     fakes::PlotArea area;
     std::int32_t GraphCount = 0;
     // What the command said of its last run: the colour it drew in, or none.
-    std::optional<plot::DrawnParams> drawn;
+    std::optional<plot::DrawnInput> drawn;
 
     Scene run()
     {

@@ -239,10 +239,10 @@ TEST(ValueTable, followsTheRecordAColumnAtATime)
             record.erase();
         if (step.name == std::string("Mazání and a draw before the table hears of either")) {
             record.erase();
-            record.addGraph(graph(7, 1), colour++, {"7", "-1", "1", "-10", "10"}, 650);
+            record.addGraph(graph(7, 1), colour++, {"7", "-1", "1", "-10", "10"}, 649);
         }
         for (const GraphParams &g : step.drawn)
-            record.addGraph(g, colour++, {"2", "-1", "1", "-10", "10"}, 650);
+            record.addGraph(g, colour++, {"2", "-1", "1", "-10", "10"}, 649);
         EXPECT_EQ(table.changeToFollow(record), step.expected) << step.name;
         table.follow(record);
         EXPECT_EQ(table.changeToFollow(record), Change::None) << step.name;
