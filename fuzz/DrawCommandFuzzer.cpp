@@ -133,7 +133,7 @@ void checkRecorded(const plot::PictureRecord &record, std::size_t graphsBefore,
         fail("draw %d: the record holds %zu graphs after %zu", draw, record.graphs().size(),
              graphsBefore);
     const plot::DrawnGraph &graph = record.graphs().back();
-    if (!(graph.params == params) || graph.colourIndex != countBefore)
+    if (!(graph.params == params) || graph.colorIndex != countBefore)
         fail("draw %d: the record keeps other numbers or another colour", draw);
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string &text = texts[i + 1];

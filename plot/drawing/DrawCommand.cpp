@@ -14,10 +14,10 @@ std::optional<DrawnInput> drawCommand(const EntryFields &fields, MessageBox &mes
     auto input = validateInput(fields, messageBox);
     if (!input)
         return std::nullopt;
-    const std::int32_t colourIndex = GraphCount;
+    const std::int32_t colorIndex = GraphCount;
     const auto &texts = input->texts;
     renderGraph(input->params, {texts[1], texts[2], texts[3], texts[4]}, area, GraphCount);
-    return DrawnInput{std::move(*input), colourIndex};
+    return DrawnInput{std::move(*input), colorIndex};
 }
 
 } // namespace plot

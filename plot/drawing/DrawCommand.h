@@ -20,9 +20,9 @@ namespace plot {
 struct DrawnInput
 {
     CheckedInput input;
-    std::int32_t colourIndex = 0;
+    std::int32_t colorIndex = 0;
 
-    GraphColor colour() const { return graphColorAndName(colourIndex); }
+    GraphColor color() const { return graphColorAndName(colorIndex); }
 };
 
 // The "Kreslení" command: validation, and when the input passes, the graph. What it drew, or

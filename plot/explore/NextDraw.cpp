@@ -20,7 +20,7 @@ NextDraw nextDraw(const std::array<std::string, 4> &limitTexts, std::int32_t Gra
         next.limits = *params;
     else
         next.fault = std::get<LimitFault>(limits).message;
-    next.colour = graphColorAndName(GraphCount);
+    next.color = graphColorAndName(GraphCount);
     return next;
 }
 

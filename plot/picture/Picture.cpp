@@ -15,7 +15,7 @@ bool Picture::draw(const EntryFields &fields, MessageBox &messageBox, PlotArea &
     if (!drawn)
         return false;
     const auto &texts = drawn->input.texts;
-    m_record.addGraph(drawn->input.params, drawn->colourIndex,
+    m_record.addGraph(drawn->input.params, drawn->colorIndex,
                       {texts[0], texts[1], texts[2], texts[3], texts[4]}, area.width());
     return true;
 }

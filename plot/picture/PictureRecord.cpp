@@ -151,7 +151,7 @@ private:
 
 } // namespace
 
-void PictureRecord::addGraph(const GraphParams &params, std::int32_t colourIndex,
+void PictureRecord::addGraph(const GraphParams &params, std::int32_t colorIndex,
                              const std::array<std::string_view, 5> &texts, int areaWidth)
 {
     // A label of the window's picture begins inside it, and each of its characters (a byte
@@ -165,7 +165,7 @@ void PictureRecord::addGraph(const GraphParams &params, std::int32_t colourIndex
         limits->labels[i] = text.substr(0, labelReach);
         limits->spoken[i] = spokenNumber(text, values[i]);
     }
-    DrawnGraph graph{params, colourIndex, typedNumber(texts[0], params.a),
+    DrawnGraph graph{params, colorIndex, typedNumber(texts[0], params.a),
                      spokenNumber(texts[0], params.a), std::move(limits)};
     if (!m_graphs.empty() && *m_graphs.back().limits == *graph.limits)
         graph.limits = m_graphs.back().limits;
@@ -204,7 +204,7 @@ void replayPicture(const PictureRecord &record, PlotArea &area)
     UncoveredLabels labels(lastWriters);
     UncoveredLabelsArea drawn(area, labels);
     for (const DrawnGraph &graph : record.graphs()) {
-        std::int32_t count = graph.colourIndex;
+        std::int32_t count = graph.colorIndex;
         renderGraph(graph.params, labelsOf(graph), drawn, count);
     }
 }

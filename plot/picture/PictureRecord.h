@@ -33,7 +33,7 @@ struct DrawnGraph
 {
     GraphParams params;
     // The GraphCount that picked its colour.
-    std::int32_t colourIndex = 0;
+    std::int32_t colorIndex = 0;
     // The base as typedNumber shows it, in the value table's header.
     std::string shownA;
     // The base for listening, as spokenNumber names it.
@@ -41,7 +41,7 @@ struct DrawnGraph
     // Shared with the graph before it when both were drawn to the same limits.
     std::shared_ptr<const DrawnLimits> limits;
 
-    GraphColor colour() const { return graphColorAndName(colourIndex); }
+    GraphColor color() const { return graphColorAndName(colorIndex); }
     // The same draw kept: limits shared, not merely equal, as a copy of the record shares them.
     friend bool operator==(const DrawnGraph &, const DrawnGraph &) = default;
 };
@@ -57,7 +57,7 @@ public:
     // A draw that went through: its numbers, GraphCount before it, the texts of the five fields
     // (a, Xmin, Xmax, Ymin, Ymax) as the draw read them, and the plotting area's width in
     // pixels then, which bounds how much of a label can reach the picture.
-    void addGraph(const GraphParams &params, std::int32_t colourIndex,
+    void addGraph(const GraphParams &params, std::int32_t colorIndex,
                   const std::array<std::string_view, 5> &texts, int areaWidth);
     void erase();
 

@@ -97,7 +97,7 @@ TEST(NextDraw, saysWhatTheDrawWouldSay)
 }
 
 // The colour is the one the picture's next draw paints its curve in, and its name.
-TEST(NextDraw, colourIsTheNextCurves)
+TEST(NextDraw, colorIsTheNextCurves)
 {
     const std::int32_t largest = std::numeric_limits<std::int32_t>::max();
     for (std::int32_t GraphCount : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, largest - 1, largest}) {
@@ -112,11 +112,11 @@ TEST(NextDraw, colourIsTheNextCurves)
             if (call.state.penWidth > 1)
                 curvePen = call.state.penColor;
         ASSERT_TRUE(curvePen);
-        EXPECT_EQ(next.colour.rgb, *curvePen) << GraphCount;
-        EXPECT_EQ(next.colour.czechName, plot::graphColorAndName(GraphCount).czechName);
+        EXPECT_EQ(next.color.rgb, *curvePen) << GraphCount;
+        EXPECT_EQ(next.color.czechName, plot::graphColorAndName(GraphCount).czechName);
     }
-    EXPECT_EQ(plot::nextDraw({"-3", "3", "-10", "10"}, 1).colour.czechName, "červená");
-    EXPECT_EQ(plot::nextDraw({"-3", "3", "-10", "10"}, 9).colour.czechName, "černá");
+    EXPECT_EQ(plot::nextDraw({"-3", "3", "-10", "10"}, 1).color.czechName, "červená");
+    EXPECT_EQ(plot::nextDraw({"-3", "3", "-10", "10"}, 9).color.czechName, "černá");
 }
 
 } // namespace

@@ -69,8 +69,8 @@ TEST(Picture, drawDrawsCountsAndRecordsTogether)
         ASSERT_EQ(picture.record().graphs().size(), 1u) << c.what;
         const plot::DrawnGraph &graph = picture.record().graphs()[0];
         EXPECT_EQ(graph.params, (plot::GraphParams{2.5L, -2.5L, 2.5L, -10, 10})) << c.what;
-        EXPECT_EQ(graph.colourIndex, c.countBefore) << c.what;
-        EXPECT_EQ(graph.colour().rgb, c.curve) << c.what;
+        EXPECT_EQ(graph.colorIndex, c.countBefore) << c.what;
+        EXPECT_EQ(graph.color().rgb, c.curve) << c.what;
         EXPECT_EQ(graph.shownA, "2,50") << c.what;
         EXPECT_EQ(graph.limits->labels, (std::array<std::string, 4>{"-2.50", "2.5", "-1e1", "10"}))
             << c.what;
@@ -130,7 +130,7 @@ TEST(Picture, eraseWhitensHidesAndForgetsButTheCountGoesOn)
 
     ASSERT_TRUE(picture.draw(form.fields(), form.messageBox, area));
     EXPECT_TRUE(area.visible);
-    EXPECT_EQ(picture.record().graphs().back().colour().rgb, plot::colors::Green);
+    EXPECT_EQ(picture.record().graphs().back().color().rgb, plot::colors::Green);
 }
 
 } // namespace

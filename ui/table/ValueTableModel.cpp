@@ -126,10 +126,10 @@ QIcon ValueTableModel::swatch(plot::Rgb rgb) const
         m_swatches.clear();
         m_swatchFrame = frame;
     }
-    const QRgb colour = qRgb(rgb.red, rgb.green, rgb.blue);
-    auto icon = m_swatches.find(colour);
+    const QRgb color = qRgb(rgb.red, rgb.green, rgb.blue);
+    auto icon = m_swatches.find(color);
     if (icon == m_swatches.end())
-        icon = m_swatches.insert(colour, makeSwatch(rgb));
+        icon = m_swatches.insert(color, makeSwatch(rgb));
     return *icon;
 }
 
@@ -141,7 +141,7 @@ QString ValueTableModel::baseText(int column) const
 QString ValueTableModel::graphName(int column) const
 {
     const plot::DrawnGraph &graph = m_table.drawnGraph(column);
-    return baseText(column) + QStringLiteral(", ") + utf8(std::string(graph.colour().czechName));
+    return baseText(column) + QStringLiteral(", ") + utf8(std::string(graph.color().czechName));
 }
 
 int ValueTableModel::rowCount(const QModelIndex &parent) const
@@ -209,7 +209,7 @@ QVariant ValueTableModel::columnHeader(int column, int role) const
     case Qt::AccessibleTextRole:
         return playing ? graphName(column) + QStringLiteral(", přehrává se") : graphName(column);
     case Qt::DecorationRole:
-        return swatch(m_table.drawnGraph(column).colour().rgb);
+        return swatch(m_table.drawnGraph(column).color().rgb);
     default:
         return {};
     }

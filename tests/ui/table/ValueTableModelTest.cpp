@@ -50,7 +50,7 @@ struct RecordedMessages : plot::MessageBox
     QStringList shown;
 };
 
-QRgb swatchColour(const QAbstractItemModel &model, int column)
+QRgb swatchColor(const QAbstractItemModel &model, int column)
 {
     const auto icon =
         qvariant_cast<QIcon>(model.headerData(column, Qt::Horizontal, Qt::DecorationRole));
@@ -69,7 +69,7 @@ private slots:
     void followsTheRecord_data();
     void followsTheRecord();
     void newInputAddsAColumnWithoutResetting();
-    void headersWearTheGraphsColours();
+    void headersWearTheGraphsColors();
     void swatchesAreMadeOnce();
     void valuesOffThePictureAreGreyed_data();
     void valuesOffThePictureAreGreyed();
@@ -175,7 +175,7 @@ void ValueTableModelTest::newInputAddsAColumnWithoutResetting()
     QCOMPARE(model.columnCount(), 0);
 }
 
-void ValueTableModelTest::headersWearTheGraphsColours()
+void ValueTableModelTest::headersWearTheGraphsColors()
 {
     RecordedPicture picture;
     for (const char *step : {"2 1", "0.5 1", "Mazání", "1.5 1", "3 1"})
@@ -183,8 +183,8 @@ void ValueTableModelTest::headersWearTheGraphsColours()
     ValueTableModel model(picture.record());
     // The colours go on after Mazání, as on the picture: the third and fourth draws.
     QCOMPARE(columnHeaders(model), (QStringList{"a = 1,5", "a = 3"}));
-    QCOMPARE(swatchColour(model, 0), qRgb(0, 128, 0));
-    QCOMPARE(swatchColour(model, 1), qRgb(0, 0, 255));
+    QCOMPARE(swatchColor(model, 0), qRgb(0, 128, 0));
+    QCOMPARE(swatchColor(model, 1), qRgb(0, 0, 255));
     QCOMPARE(columnHeaders(model, Qt::AccessibleTextRole),
              (QStringList{"a = 1,5, zelená", "a = 3, modrá"}));
 }
