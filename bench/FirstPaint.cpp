@@ -13,9 +13,10 @@
 // Usage: first_paint [--settle MS] [--timeout MS] <program> [arguments...]
 // Prints one line: "<milliseconds to the first complete paint> <VmHWM kB then> <VmHWM kB after
 // the settle time> <processor milliseconds of the program's threads then> <milliseconds from
-// its first window to the paint>". The last leaves out what every Qt program spends before it
-// talks to the X server (exec, loading and linking the libraries, setting Qt up), which is the
-// same for any two of them. The program's own output goes to our stderr.
+// its first window to the paint> <shared objects mapped then>". The fifth leaves out what every
+// Qt program spends before it talks to the X server (exec, loading and linking the libraries,
+// setting Qt up), which is the same for any two of them. The program's own output goes to our
+// stderr.
 
 #include "WatchedProgram.h"
 
@@ -64,11 +65,12 @@ int main(int argc, char *argv[])
 
     const long peakAtPaint = program.statusKb("VmHWM");
     const double cpuAtPaint = program.cpuMs();
+    const int librariesAtPaint = program.sharedObjects();
     if (settleMs > 0)
         usleep(static_cast<useconds_t>(settleMs) * 1000);
     const long peakAfterSettle = program.statusKb("VmHWM");
 
-    std::printf("%.3f %ld %ld %.3f %.3f\n", paintedAt - program.launchedAt(), peakAtPaint,
-                peakAfterSettle, cpuAtPaint, paintedAt - program.firstWindowAt());
+    std::printf("%.3f %ld %ld %.3f %.3f %d\n", paintedAt - program.launchedAt(), peakAtPaint,
+                peakAfterSettle, cpuAtPaint, paintedAt - program.firstWindowAt(), librariesAtPaint);
     return 0;
 }

@@ -15,6 +15,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <set>
+#include <string>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,4 +223,28 @@ double WatchedProgram::cpuMs() const
     }
     closedir(tasks);
     return ns / 1e6;
+}
+
+int WatchedProgram::sharedObjects() const
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/maps", static_cast<int>(m_pid));
+    FILE *maps = std::fopen(path, "r");
+    if (!maps)
+        return -1;
+    std::set<std::string> files;
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps)) {
+        // The file's path, the sixth field, starts at the first '/'.
+        const char *file = std::strchr(line, '/');
+        if (!file)
+            continue;
+        std::string name(file, std::strcspn(file, "\n"));
+        const std::size_t slash = name.rfind('/');
+        const std::size_t so = name.find(".so", slash);
+        if (so != std::string::npos && (so + 3 == name.size() || name[so + 3] == '.'))
+            files.insert(std::move(name));
+    }
+    std::fclose(maps);
+    return static_cast<int>(files.size());
 }

@@ -61,6 +61,9 @@ public:
     long statusKb(const char *field) const;
     // The processor time of all of the program's threads so far.
     double cpuMs() const;
+    // How many shared objects (files named *.so or *.so.N...) the program has mapped, each
+    // counted once: what its start has loaded, the plugins Qt opened included.
+    int sharedObjects() const;
 
     std::function<void(XEvent &)> otherEvent;
 

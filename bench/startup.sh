@@ -9,7 +9,8 @@
 # - start-up: the time from exec to the first complete paint of the main window (first_paint,
 #   through the DAMAGE extension), and from the program's first X window to that paint, which
 #   leaves out what every Qt program spends before it talks to the X server; the processor time
-#   until then, and the peak resident memory (VmHWM) at that moment, or SETTLE_MS later;
+#   until then, the peak resident memory (VmHWM) at that moment, or SETTLE_MS later, and the
+#   shared libraries mapped then (Qt's plugins among them);
 # - the draw: the time from the key that presses "Kreslení" to the new picture on the X server
 #   (key_to_paint, keys through XTEST): the first draw, which makes the canvas, apart from the
 #   later ones;
@@ -99,8 +100,8 @@ header() {
   printf '  %-40s %10s %10s %8s\n' "" "program" "bare" "ratio"
 }
 
-# first_paint prints: ms, kB at paint, kB settled, processor ms, ms from the first window. A
-# pair: columns 1-5, 6-10.
+# first_paint prints: ms, kB at paint, kB settled, processor ms, ms from the first window,
+# shared libraries. A pair: columns 1-6, 7-12.
 pairs warmup 1 first_paint --settle "$settle_ms"
 pairs startup "$runs" first_paint --settle "$settle_ms"
 # key_to_paint prints: first draw ms, later draws ms, VmRSS kB, VmHWM kB. A pair: 1-4, 5-8.
@@ -118,13 +119,14 @@ else
   when="$settle_ms ms later"
 fi
 header "Start-up, $runs pairs:"
-row "time to the first complete paint (ms)" "%10.1f" startup 1 6
-row "  of which from its first window (ms)" "%10.1f" startup 5 10
-row "processor time until the paint (ms)" "%10.1f" startup 4 9
-row "peak RSS $when (kB)" "%10.0f" startup "$memory_column" $((memory_column + 5))
+row "time to the first complete paint (ms)" "%10.1f" startup 1 7
+row "  of which from its first window (ms)" "%10.1f" startup 5 11
+row "processor time until the paint (ms)" "%10.1f" startup 4 10
+row "peak RSS $when (kB)" "%10.0f" startup "$memory_column" $((memory_column + 6))
+row "shared libraries mapped at the paint" "%10.0f" startup 6 12
 read -r -a warm <"$work/warmup"
 printf '  %-40s %10.1f %10.1f   (not in the medians)\n' "the warm-up pair (ms)" \
-  "${warm[5]}" "${warm[0]}"
+  "${warm[6]}" "${warm[0]}"
 if [ "$draw_runs" -gt 0 ]; then
   header "Key on \"Kreslení\" to the picture on the X server, $draw_runs pairs of $draws draws:"
   row "first draw, which makes the canvas (ms)" "%10.2f" draw 1 5

@@ -174,12 +174,19 @@ int compareWithin(const Approximation &approximation, long double bound)
 
 } // namespace
 
+std::optional<PowerValue> PowerValue::of(long double a, long double x)
+{
+    if (a == 0 && !powerOfZero(x))
+        return std::nullopt;
+    return PowerValue(a, x);
+}
+
 PowerValue::PowerValue(long double a, long double x)
     : m_a(a)
     , m_x(x)
 {
     if (a == 0)
-        m_exact = x == 0 ? 1 : 0;
+        m_exact = powerOfZero(x).value_or(0); // x < 0 breaks the contract: `of` says no value
     else
         m_quick = quickApproximation(a, x);
 }

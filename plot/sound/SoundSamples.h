@@ -15,20 +15,19 @@
 
 namespace plot {
 
-// Turns a sound plan into 16-bit signed stereo samples at 48,000 frames a second, left and
-// right interleaved, a chunk at a time as an audio device asks for them.
+// Turns a sound plan into stereo samples, left and right interleaved, at SampleRate frames a
+// second, a chunk at a time as an audio device asks for them.
 //
 // A tone column is a sine whose phase runs on from column to column while its pitch glides
-// from one column's pitch to the next; a noise column is a soft rushing sound; a silent column
-// is exact zeros. Tone and noise fade in and out over 5 ms wherever they begin or end, the
-// graph's own start and end included. The axis crossing is a 1 ms click, the graph's start a
-// short high blip; both sound in the middle.
+// from one column's pitch to the next, so that a curve sounds as one sliding tone, not as a
+// staircase of notes; a noise column is a soft rushing sound; a silent column is exact zeros.
+// Tone and noise fade in and out wherever they begin or end, the graph's own start and end
+// included, as a sound cut off sharply clicks. The axis crossing is a click, the graph's start
+// a short high blip; both sound in the middle.
 //
-// The peak is at most half of full scale (-6 dBFS): the tone reaches 0.35 of full scale in the
-// ear it is panned to, a click adds at most 0.14 on top, and nothing else sounds at the same
-// time.
-// The headroom is for whatever the system mixes in beside it, a screen reader's speech above
-// all, and for a resampler's overshoot where the device does not run at 48 kHz.
+// The peak stays at or below half of full scale, whatever sounds at the same time. The headroom
+// is for whatever the system mixes in beside it, a screen reader's speech above all, and for a
+// resampler's overshoot where the device runs at another rate.
 //
 // The noise comes from a generator seeded alike for every graph, and each graph starts from
 // the same state: the samples are the same on every run, and a graph played alone sounds

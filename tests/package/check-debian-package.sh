@@ -6,9 +6,10 @@
 
 # Builds the Debian package from a build tree into a scratch folder, as `make package` does, and
 # checks what a Debian machine would get: exactly the program, its desktop entry, icon, manual
-# page, copyright and changelog, owned by root; a stripped binary with no run path; and the
-# control fields, with the libraries dpkg-shlibdeps found beside what Qt loads unseen, as the
-# changelog and the package lists in scripts/packages/ have them.
+# page, copyright and changelog, owned by root, and the modules it loads at first use; a stripped
+# binary with no run path; and the control fields, with the libraries dpkg-shlibdeps found
+# (the modules' among them) beside what Qt loads unseen, as the changelog and the package lists
+# in scripts/packages/ have them.
 #   check-debian-package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build_dir=$1
@@ -68,11 +69,18 @@ Depends $plugins/iconengines/libqsvgicon.so the SVG icon engine that draws the w
 Depends $plugins/imageformats/libqsvg.so the SVG image reader
 Depends /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf Qt's default face
 Depends /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf MS Sans Serif's stand-in
+Depends ${plugins%/qt6/plugins}/libpulse.so.0 the sound module's client library
+Depends ${plugins%/qt6/plugins}/libQt6PrintSupport.so.6 the print module's Qt Print Support
 Recommends $plugins/platforms/libqwayland-generic.so the Wayland platform plugin
 EOF
 
-# Every file, and nothing else: no library, header or test of the build slips in.
+# Every file, and nothing else: no library, header or test of the build slips in. The modules
+# lie where the program looks for them, beside bin/ (ui/widgets/ProgramModule.h).
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+[ -n "$libdir" ] || fail "the build tree names no CMAKE_INSTALL_LIBDIR"
 expected="./usr/bin/Krivkomer -rwxr-xr-x
+./usr/$libdir/krivkomer/modules/print.so -rw-r--r--
+./usr/$libdir/krivkomer/modules/sound.so -rw-r--r--
 ./usr/share/applications/krivkomer.desktop -rw-r--r--
 ./usr/share/doc/krivkomer/changelog.gz -rw-r--r--
 ./usr/share/doc/krivkomer/copyright -rw-r--r--
@@ -83,6 +91,9 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6, $1 }' | sort)
 $files
 instead of:
 $expected"
+# The modules are no libraries anyone links: no ldconfig run for them, nor any other script.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -vE '^\./$|^\./(control|md5sums)$' || true)
+[ -z "$scripts" ] || fail "the package carries maintainer files beyond control and md5sums: $scripts"
 others=$(dpkg-deb -c "$deb" | awk '$2 != "root/root" || ($1 ~ /^d/ && $1 != "drwxr-xr-x")')
 [ -z "$others" ] || fail "entries not owned by root or with odd folder modes: $others"
 
@@ -90,6 +101,10 @@ dpkg-deb -x "$deb" "$work/root"
 exe=$work/root/usr/bin/Krivkomer
 if readelf -S "$exe" | grep -q '\.debug_info'; then fail "the binary is not stripped"; fi
 if readelf -d "$exe" | grep -qE 'RPATH|RUNPATH'; then fail "the binary carries a run path"; fi
+for module in "$work/root/usr/$libdir/krivkomer/modules/"*.so; do
+  if readelf -S "$module" | grep -q '\.debug_info'; then fail "$module is not stripped"; fi
+  if readelf -d "$module" | grep -qE 'RPATH|RUNPATH'; then fail "$module carries a run path"; fi
+done
 # Compressed the Debian way (-9n), so the same text gives the same bytes.
 gzip -9nc "$data_dir/changelog" | cmp -s - "$work/root/usr/share/doc/krivkomer/changelog.gz" ||
   fail "changelog.gz is not the changelog compressed with gzip -9n"

@@ -12,6 +12,7 @@
 #include "ui/output/PictureFile.h"
 #include "ui/output/PictureFileDialog.h"
 #include "ui/output/PictureOutput.h"
+#include "ui/output/PrintModule.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/table/ValueTableWindow.h"
 #include "ui/widgets/DisabledActionKeys.h"
@@ -24,8 +25,6 @@
 #include "ui/widgets/WindowPlacement.h"
 #include "ui_Unit1.h"
 
-#include "plot/drawing/Colors.h"
-#include "plot/drawing/DrawCommand.h"
 #include "plot/picture/CommandReports.h"
 #include "plot/picture/PictureDescription.h"
 
@@ -37,8 +36,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -135,26 +132,18 @@ void TForm1::Button1Click()
             fieldYMax(*yMax);
         PlainMessageBox messageBox(this);
         PlotImageArea area(*ui->obrazek);
-        const auto drawn = plot::drawCommand({fieldA, fieldXMin, fieldXMax, fieldYMin, fieldYMax},
-                                             messageBox, area, GraphCount);
-        if (!drawn)
+        if (!picture.draw({fieldA, fieldXMin, fieldXMax, fieldYMin, fieldYMax}, messageBox, area))
             return;
-        // The texts as the draw read them: the labels show them.
-        const std::string texts[] = {fieldA.text(), fieldXMin.text(), fieldXMax.text(),
-                                     fieldYMin.text(), fieldYMax.text()};
-        pictureRecord.addGraph(drawn->params, drawn->colourIndex,
-                               {texts[0], texts[1], texts[2], texts[3], texts[4]},
-                               area.width() + 1);
         pictureChanged();
-        announcement->announce(QString::fromStdString(plot::describeLatestGraph(pictureRecord)));
+        announcement->announce(QString::fromStdString(plot::describeLatestGraph(picture.record())));
     });
 }
 
 void TForm1::pictureChanged()
 {
     ui->obrazek->setAccessibleDescription(
-        QString::fromStdString(plot::describePicture(pictureRecord)));
-    const bool empty = pictureRecord.isEmpty();
+        QString::fromStdString(plot::describePicture(picture.record())));
+    const bool empty = picture.record().isEmpty();
     for (QAction *command : ui->Graf1->actions())
         command->setEnabled(!empty);
     if (valueTable)
@@ -169,7 +158,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->clientArea && event->type() == QEvent::ContextMenu) {
         // The picture takes no mouse input itself, so its parent gets the right click.
         const auto *click = static_cast<QContextMenuEvent *>(event);
-        if (!pictureRecord.isEmpty() && ui->obrazek->geometry().contains(click->pos())) {
+        if (!picture.record().isEmpty() && ui->obrazek->geometry().contains(click->pos())) {
             QMenu menu(this);
             menu.addActions({ui->Kopirovatobrazek1, ui->Ulozitobrazekjako1, ui->Tisk1});
             menu.exec(click->globalPos());
@@ -203,17 +192,14 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     runWindowCommand(*this, [this] {
-        plot::Canvas &canvas = ui->obrazek->canvas();
-        canvas.setBrushColor(plot::colors::White);
-        // The window's outer size, counted in the bitmap's own pixels so that it still covers
-        // the bitmap on a scaled screen, and never less than the bitmap when the user has
-        // made the window smaller than the picture.
+        // White over the window's outer size, counted in the bitmap's own pixels so that it
+        // still covers the bitmap on a scaled screen, and never less than the bitmap when the
+        // user has made the window smaller than the picture.
         const QSize outer =
             (frameGeometry().size() * devicePixelRatio()).expandedTo(ui->obrazek->image().size());
-        canvas.FillRect({0, 0, outer.width(), outer.height()});
-        ui->obrazek->setVisible(false);
+        PlotImageArea area(*ui->obrazek);
+        picture.erase(area, {0, 0, outer.width(), outer.height()});
         ui->obrazek->Refresh();
-        pictureRecord.erase();
         pictureChanged();
 
         // The focus first, as in New input; then unlocked, as a locked field keeps its text.
@@ -241,7 +227,7 @@ void TForm1::Kopirovatobrazek1Click()
 {
     runWindowCommand(*this, [this] {
         QGuiApplication::clipboard()->setImage(
-            pictureImage(pictureRecord, PictureLook::of(*ui->obrazek)));
+            pictureImage(picture.record(), PictureLook::of(*ui->obrazek)));
         announcement->announce(QString::fromStdString(plot::pictureCopiedReport()));
     });
 }
@@ -256,8 +242,8 @@ void TForm1::Ulozitobrazekjako1Click()
         const QString path = dialog.chosenPath();
         lastSaveFolder = QFileInfo(path).absolutePath();
         QString error;
-        if (!savePicture(pictureRecord, PictureLook::of(*ui->obrazek), path, dialog.chosenFormat(),
-                         &error)) {
+        if (!savePicture(picture.record(), PictureLook::of(*ui->obrazek), path,
+                         dialog.chosenFormat(), &error)) {
             showNotice(Notice::Failure, error, this);
             return;
         }
@@ -274,12 +260,12 @@ void TForm1::Tisk1Click()
 {
     runWindowCommand(*this, [this] {
         menuBarKeys->leaveMenuBar();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Graf"));
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        if (!printPicture(pictureRecord, PictureLook::of(*ui->obrazek), printer))
+        const PictureLook look = PictureLook::of(*ui->obrazek);
+        const PrintOutcome printed =
+            printWithDialog(this, QStringLiteral("Graf"), [&](QPagedPaintDevice &printer) {
+                return printPicture(picture.record(), look, printer);
+            });
+        if (printed == PrintOutcome::Failed || printed == PrintOutcome::ModuleMissing)
             showNotice(Notice::Failure, QStringLiteral("Obrázek se nepodařilo vytisknout."), this);
     });
 }
@@ -288,7 +274,7 @@ void TForm1::Tabulkahodnot1Click()
 {
     runWindowCommand(*this, [this] {
         if (!valueTable) {
-            valueTable = new ValueTableWindow(pictureRecord, this);
+            valueTable = new ValueTableWindow(picture.record(), this);
             SoundPlayer &sound = soundPlayer();
             connect(&sound, &SoundPlayer::playingGraph, valueTable,
                     &ValueTableWindow::setPlayingGraph);
@@ -331,9 +317,7 @@ SoundPlayer &TForm1::soundPlayer()
 
 void TForm1::playGraphs(std::optional<int> graph)
 {
-    std::vector<plot::GraphParams> graphs;
-    for (const plot::DrawnGraph &drawn : pictureRecord.graphs())
-        graphs.push_back(drawn.params);
+    std::vector<plot::GraphParams> graphs = picture.record().graphParams();
     if (graphs.empty())
         return;
     // The curve's rows in the picture's own pixels, as it is drawn.

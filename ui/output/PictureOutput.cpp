@@ -15,8 +15,8 @@
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -173,13 +173,15 @@ bool writePicture(const plot::PictureRecord &record, const PictureLook &look, Pi
     return false;
 }
 
-bool printPicture(const plot::PictureRecord &record, const PictureLook &look, QPrinter &printer)
+bool printPicture(const plot::PictureRecord &record, const PictureLook &look,
+                  QPagedPaintDevice &printer)
 {
-    if (printer.docName().isEmpty())
-        printer.setDocName(heading());
     const QSizeF size(look.size());
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    // What QPrinter's paperRect() and pageRect() give in device pixels, from the layout alone.
+    const QPageLayout layout = printer.pageLayout();
+    const int resolution = printer.logicalDpiX();
+    const QRectF paper = layout.fullRectPixels(resolution);
+    const QRectF printable = layout.paintRectPixels(resolution);
     const qreal scale =
         std::min(printable.width() / size.width(), printable.height() / size.height());
     QRectF placed(QPointF(), size * scale);
@@ -190,7 +192,8 @@ bool printPicture(const plot::PictureRecord &record, const PictureLook &look, QP
     placed.moveTop(
         std::max(printable.top(), std::min(placed.top(), printable.bottom() - placed.height())));
     // The painter counts from the printable area's corner, or on a full page from the paper's.
-    placed.translate(-(printer.fullPage() ? paper.topLeft() : printable.topLeft()));
+    placed.translate(
+        -(layout.mode() == QPageLayout::FullPageMode ? paper.topLeft() : printable.topLeft()));
     return drawAsVectors(
         record, look, printer,
         QTransform::fromTranslate(placed.left(), placed.top()).scale(scale, scale));

@@ -14,7 +14,7 @@
 
 class PlotImage;
 class QIODevice;
-class QPrinter;
+class QPagedPaintDevice;
 
 // The picture taken out of the window: each output draws the record afresh through the canvas
 // adapter the window draws through, so each shows what the window shows.
@@ -55,5 +55,6 @@ bool writePicture(const plot::PictureRecord &record, const PictureLook &look, Pi
 
 // Prints the picture as lines and text on a printer as the user has set it up: centred on the
 // page, as large as its printable area allows, proportions kept. False when the printer
-// refused to begin.
-bool printPicture(const plot::PictureRecord &record, const PictureLook &look, QPrinter &printer);
+// refused to begin. The printer is a QPrinter (ui/output/PrintModule.h), named by its caller.
+bool printPicture(const plot::PictureRecord &record, const PictureLook &look,
+                  QPagedPaintDevice &printer);

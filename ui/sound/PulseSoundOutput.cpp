@@ -4,6 +4,8 @@
 
 #include "ui/sound/PulseSoundOutput.h"
 
+#include "ui/sound/RetiredThreads.h"
+
 #include <QIODevice>
 
 #include <pulse/context.h>
@@ -21,7 +23,6 @@
 #include <system_error>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -295,56 +296,6 @@ void Connection::close()
     }
 }
 
-// The threads of outputs that have been let go. Each ends soon after it is asked to, as it
-// waits for nothing but its main loop; whichever has ended is joined when the next one comes.
-// At the process's end the rest get a moment to end. One caught inside the client library
-// (starting the user's server, or reading its address from a frozen X display) is left behind
-// then, as the process ends.
-class RetiredThreads
-{
-public:
-    static RetiredThreads &instance()
-    {
-        static RetiredThreads threads;
-        return threads;
-    }
-
-    void add(std::thread thread, std::future<void> ended)
-    {
-        const std::lock_guard lock(m_mutex);
-        std::erase_if(m_threads, [](Retired &retired) {
-            if (retired.ended.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-                return false;
-            retired.thread.join();
-            return true;
-        });
-        m_threads.push_back({std::move(thread), std::move(ended)});
-    }
-
-    ~RetiredThreads()
-    {
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(2);
-        for (Retired &retired : m_threads) {
-            if (retired.ended.wait_until(deadline) == std::future_status::ready)
-                retired.thread.join();
-            else
-                retired.thread.detach();
-        }
-    }
-
-private:
-    RetiredThreads() = default;
-
-    struct Retired
-    {
-        std::thread thread;
-        std::future<void> ended;
-    };
-
-    std::mutex m_mutex;
-    std::vector<Retired> m_threads;
-};
-
 class PulseSoundOutput : public SoundOutput
 {
 public:
@@ -436,8 +387,8 @@ SoundFailure soundFailureOfPulseError(int error, SoundOutput::Phase phase)
     }
 }
 
-std::unique_ptr<SoundOutput> startSoundOutput(std::unique_ptr<QIODevice> source,
-                                              const SoundStreamFormat &format)
+std::unique_ptr<SoundOutput> startPulseSoundOutput(std::unique_ptr<QIODevice> source,
+                                                   const SoundStreamFormat &format)
 {
     return std::make_unique<PulseSoundOutput>(std::move(source), format);
 }

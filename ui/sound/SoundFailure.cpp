@@ -4,6 +4,12 @@
 
 #include "ui/sound/SoundFailure.h"
 
+#include "plot/sound/SoundSamples.h"
+
+// The refused format is named as the user's sound settings name it, so it has to be the one the
+// samples are made in.
+static_assert(plot::SoundSamples::SampleRate == 48000, "the text below names another rate");
+
 QString soundFailureText(SoundFailure failure)
 {
     QString reason;
@@ -22,6 +28,9 @@ QString soundFailureText(SoundFailure failure)
         break;
     case SoundFailure::TransferFailed:
         reason = QStringLiteral("chyba při přenosu zvuku do zařízení");
+        break;
+    case SoundFailure::ModuleMissing:
+        reason = QStringLiteral("zvukový modul programu nelze načíst");
         break;
     }
     return QStringLiteral("Zvuk nelze přehrát: ") + reason;

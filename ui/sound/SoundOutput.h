@@ -58,6 +58,7 @@ public:
 // Starts playing `source` through the desktop's default output, from the source's start, and
 // returns at once: the connection and the stream come later, or fail, on the output's own
 // thread, which from now on is the only one to read the source. The source stays alive as long
-// as the output does.
+// as the output does. The first call also loads the sound module (SoundModule.h), away from the
+// calling thread; the output is starting until then.
 std::unique_ptr<SoundOutput> startSoundOutput(std::unique_ptr<QIODevice> source,
                                               const SoundStreamFormat &format);

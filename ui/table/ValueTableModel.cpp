@@ -14,8 +14,6 @@
 #include <QPalette>
 #include <QPixmap>
 
-#include <algorithm>
-
 namespace {
 
 QString utf8(const std::string &text)
@@ -48,16 +46,6 @@ QIcon makeSwatch(plot::Rgb rgb)
 bool offPicture(const plot::TableCell &cell)
 {
     return cell.kind == plot::TableCell::Kind::Number && !cell.insideYRange;
-}
-
-bool sameRows(const plot::ValueTable &one, const plot::ValueTable &other)
-{
-    if (one.rowCount() != other.rowCount())
-        return false;
-    for (int row = 0; row < one.rowCount(); ++row)
-        if (one.x(row) != other.x(row))
-            return false;
-    return true;
 }
 
 } // namespace
@@ -97,7 +85,7 @@ bool ValueTableModel::setStep(const QString &typed, plot::MessageBox &messageBox
     plot::ValueTable table = m_table;
     if (!table.setStep(typed.toStdString(), messageBox))
         return false;
-    if (sameRows(table, m_table)) {
+    if (table.xs() == m_table.xs()) {
         m_table = std::move(table); // the same step typed again: the reader keeps the place
         return true;
     }
@@ -128,42 +116,34 @@ QIcon ValueTableModel::swatch(plot::Rgb rgb) const
         m_swatches.clear();
         m_swatchFrame = frame;
     }
-    const QRgb colour = qRgb(rgb.red, rgb.green, rgb.blue);
-    auto icon = m_swatches.find(colour);
+    const QRgb color = qRgb(rgb.red, rgb.green, rgb.blue);
+    auto icon = m_swatches.find(color);
     if (icon == m_swatches.end())
-        icon = m_swatches.insert(colour, makeSwatch(rgb));
+        icon = m_swatches.insert(color, makeSwatch(rgb));
     return *icon;
 }
 
 QString ValueTableModel::baseText(int column) const
 {
-    return QStringLiteral("a = ") + utf8(m_record.graphs().at(std::size_t(column)).shownA);
+    return QStringLiteral("a = ") + utf8(m_table.drawnGraph(column).shownA);
 }
 
 QString ValueTableModel::spokenBase(int column) const
 {
-    const auto &graphs = m_record.graphs();
-    const std::string &base = graphs.at(std::size_t(column)).spokenA;
+    const std::string &base = m_table.drawnGraph(column).spokenA;
     QString text = QStringLiteral("a = ") + utf8(base);
-    const auto sameBase = [&](const plot::DrawnGraph &graph) {
-        return graph.spokenA == base;
-    };
-    if (std::count_if(graphs.begin(), graphs.end(), sameBase) > 1)
+    int sameBase = 0;
+    for (int other = 0; other < m_table.columnCount() && sameBase < 2; ++other)
+        sameBase += m_table.drawnGraph(other).spokenA == base;
+    if (sameBase > 1)
         text += QStringLiteral(", graf ") + QString::number(column + 1);
     return text;
 }
 
 QString ValueTableModel::graphName(int column) const
 {
-    const plot::DrawnGraph &graph = m_record.graphs().at(std::size_t(column));
-    return spokenBase(column) + QStringLiteral(", ") + utf8(std::string(graph.colour().czechName));
-}
-
-// The record may run ahead of the table until pictureChanged() comes: a column of an erased
-// graph shows nothing rather than read past the record.
-bool ValueTableModel::inRecord(int column) const
-{
-    return column >= 0 && std::size_t(column) < m_record.graphs().size();
+    const plot::DrawnGraph &graph = m_table.drawnGraph(column);
+    return spokenBase(column) + QStringLiteral(", ") + utf8(std::string(graph.color().czechName));
 }
 
 int ValueTableModel::rowCount(const QModelIndex &parent) const
@@ -178,8 +158,7 @@ int ValueTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant ValueTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        !inRecord(index.column()))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     // A view asks for a dozen roles of each cell it lays out: only these four need the value.
     switch (role) {
@@ -212,7 +191,7 @@ QVariant ValueTableModel::data(const QModelIndex &index, int role) const
 QVariant ValueTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal) {
-        if (section < 0 || section >= m_table.columnCount() || !inRecord(section))
+        if (section < 0 || section >= m_table.columnCount())
             return {};
         return columnHeader(section, role);
     }
@@ -232,7 +211,7 @@ QVariant ValueTableModel::columnHeader(int column, int role) const
     case Qt::AccessibleTextRole:
         return playing ? graphName(column) + QStringLiteral(", přehrává se") : graphName(column);
     case Qt::DecorationRole:
-        return swatch(m_record.graphs().at(std::size_t(column)).colour().rgb);
+        return swatch(m_table.drawnGraph(column).color().rgb);
     default:
         return {};
     }

@@ -20,7 +20,8 @@ class MessageBox;
 
 // The numbers of "Tabulka hodnot" for a view: one column for each graph of the picture record,
 // in the order drawn, one row for each x of the table's step. The record stays the one home of
-// the graphs; the table follows it whenever the picture changes.
+// the graphs; the table follows it whenever the picture changes, and a view is shown the
+// graphs as the table last followed them, until it is told of the change.
 class ValueTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -59,7 +60,6 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    bool inRecord(int column) const;
     QIcon swatch(plot::Rgb rgb) const;
     QVariant columnHeader(int column, int role) const;
     QVariant rowHeader(int row, int role) const;

@@ -649,7 +649,6 @@ void PictureOutputTest::printedCentredAndFittedToThePage()
         QVERIFY(printPicture(window.record, PictureLook::of(window.area), printer));
     }
     QCOMPARE(pdfInfo(file, "Pages"), QStringLiteral("1"));
-    QCOMPARE(pdfInfo(file, "Title"), Heading);
     checkVectorPdf(file, labelTexts(window.record));
     if (QTest::currentTestFailed())
         return;

@@ -153,6 +153,9 @@ void SoundPlayerTest::failuresFoundBeforePlaying_data()
         << SoundFailure::FormatRefused
         << QStringLiteral(
                "Zvuk nelze přehrát: zvukové zařízení nepodporuje 16bitový stereofonní zvuk 48 kHz");
+    QTest::newRow("the program's sound module cannot be loaded")
+        << SoundFailure::ModuleMissing
+        << QStringLiteral("Zvuk nelze přehrát: zvukový modul programu nelze načíst");
 }
 
 void SoundPlayerTest::failuresFoundBeforePlaying()
