@@ -337,7 +337,7 @@ void ValueTableModelTest::aRecordAheadOfTheTableShowsWhatTheViewWasTold()
     QCOMPARE(columnHeaders(model, Qt::AccessibleTextRole), QStringList{"a = 2, černá"});
     QCOMPARE(shown(model), before);
     QCOMPARE(model.index(0, 0).data(Qt::AccessibleTextRole).toString(),
-             model.headerData(0, Qt::Vertical).toString() + QStringLiteral(", a = 2: 0,5"));
+             QStringLiteral("x = minus 1, a = 2: 0,5"));
     model.pictureChanged();
     QCOMPARE(columnHeaders(model), headersAfter);
 }
