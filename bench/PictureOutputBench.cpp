@@ -12,7 +12,7 @@
 #include "Fakes.h"
 #include "QtBenchmarks.h"
 
-#include "plot/drawing/DrawCommand.h"
+#include "plot/picture/Picture.h"
 #include "plot/picture/PictureRecord.h"
 #include "ui/canvas/PlotImage.h"
 #include "ui/canvas/PlotImageArea.h"
@@ -30,7 +30,6 @@
 #include <malloc.h>
 
 #include <array>
-#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -39,13 +38,13 @@ namespace {
 
 const QString MemoryOption = QStringLiteral("--record-memory=");
 
-// The plotting area, the draw command and the record, as the main window keeps them.
+// The plotting area and the picture, as the main window keeps them.
 struct Window
 {
     PlotImage area;
     fakes::Form form;
-    std::int32_t GraphCount = 0;
-    plot::PictureRecord record;
+    plot::Picture picture;
+    const plot::PictureRecord &record = picture.record();
 
     Window() { area.resize(649, 441); }
 
@@ -53,11 +52,7 @@ struct Window
     {
         form.setTexts(texts[0], texts[1], texts[2], texts[3], texts[4]);
         PlotImageArea plotArea(area);
-        const auto drawn = plot::drawCommand(form.fields(), form.messageBox, plotArea, GraphCount);
-        if (drawn)
-            record.addGraph(drawn->params, drawn->colourIndex,
-                            {texts[0], texts[1], texts[2], texts[3], texts[4]},
-                            plotArea.width() + 1);
+        picture.draw(form.fields(), form.messageBox, plotArea);
         form.log.clear();
     }
 };

@@ -28,11 +28,11 @@ namespace {
 
 const char *const Bases[] = {"1.5", "0.5", "2", "0", "3", "0.25", "1.1", "10", "0.9", "4"};
 
-void draw(plot::PictureRecord &record, std::int32_t colourIndex)
+void draw(plot::PictureRecord &record, std::int32_t colorIndex)
 {
-    const std::string a = Bases[colourIndex % 10];
-    record.addGraph({*plot::parseNumber(a), -3, 3, -10, 10}, colourIndex,
-                    {a, "-3", "3", "-10", "10"}, 650);
+    const std::string a = Bases[colorIndex % 10];
+    record.addGraph({*plot::parseNumber(a), -3, 3, -10, 10}, colorIndex,
+                    {a, "-3", "3", "-10", "10"}, 649);
 }
 
 // The window open with nine graphs, at the default step (13 rows) or the finest (601 rows); one

@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The whole draw command on fakes of the window side, for any five field texts and any
-// plotting-area size from 1 x 1 to 4000 x 4000, several draws in a row on one canvas. The
-// canvas checks every call as it comes: its place in the drawing sequence, its coordinates,
-// the pen and font it runs with; and the number of calls a draw makes is bounded by the area's
-// size alone, whatever the numbers.
+// The whole draw command, as the main window's picture runs it, on fakes of the window side,
+// for any five field texts and any plotting-area size from 1 x 1 to 4000 x 4000, several draws
+// in a row on one canvas. The canvas checks every call as it comes: its place in the drawing
+// sequence, its coordinates, the pen and font it runs with; and the number of calls a draw
+// makes is bounded by the area's size alone, whatever the numbers. After each draw the
+// picture's count and record must tell what was drawn.
 //
 // Input: bytes 0-1 and 2-3 give the width and the height (little-endian, modulo 4000, plus
 // one); byte 4 the number of draws (low two bits, plus one) and the GraphCount to start from
@@ -18,9 +19,9 @@
 #include "Failure.h"
 #include "Fakes.h"
 
-#include "plot/drawing/DrawCommand.h"
 #include "plot/input/Validation.h"
 #include "plot/numbers/NumberSyntax.h"
+#include "plot/picture/Picture.h"
 
 #include <algorithm>
 #include <array>
@@ -88,9 +89,6 @@ Validation expectedValidation(const std::array<std::string, 5> &texts)
     if (!yMax || *yMax <= *yMin || std::fabs(*yMin) != std::fabs(*yMax))
         return reject(4, plot::messages::BadYmax);
 
-    // The rendering reads the four limit fields again for their labels.
-    for (int field = 1; field < 5; ++field)
-        v.events.push_back(std::string(FieldNames[field]) + " read");
     v.params = plot::GraphParams{*a, *xMin, *xMax, *yMin, *yMax};
     return v;
 }
@@ -125,6 +123,29 @@ private:
     std::size_t m_pos = 0;
 };
 
+// The record's newest graph is the draw just made: its numbers, the count that picked its colour,
+// and each limit's text as far as it can reach a picture of this width.
+void checkRecorded(const plot::PictureRecord &record, std::size_t graphsBefore,
+                   const plot::GraphParams &params, std::int32_t countBefore,
+                   const std::array<std::string, 5> &texts, int width, int draw)
+{
+    if (record.graphs().size() != graphsBefore + 1)
+        fail("draw %d: the record holds %zu graphs after %zu", draw, record.graphs().size(),
+             graphsBefore);
+    const plot::DrawnGraph &graph = record.graphs().back();
+    if (!(graph.params == params) || graph.colorIndex != countBefore)
+        fail("draw %d: the record keeps other numbers or another colour", draw);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string &text = texts[i + 1];
+        const std::string &label = graph.limits->labels[i];
+        if (!text.starts_with(label) ||
+            label.size() != std::min(text.size(), std::size_t(width) + 1))
+            fail("draw %d: the record keeps label %zu cut elsewhere than the picture's width and "
+                 "one more",
+                 draw, i + 1);
+    }
+}
+
 void run(Input &input)
 {
     const int width = input.areaSide();
@@ -132,8 +153,8 @@ void run(Input &input)
     const int control = input.byte();
     const int draws = 1 + control % MaxDraws;
     const int start = control / MaxDraws; // 0 to 63
-    std::int32_t GraphCount =
-        start < 16 ? start : std::numeric_limits<std::int32_t>::max() - (start - 16);
+    plot::Picture picture(start < 16 ? start
+                                     : std::numeric_limits<std::int32_t>::max() - (start - 16));
 
     EventLog log;
     std::array<Field, 5> fields = {
@@ -169,19 +190,23 @@ void run(Input &input)
         check.reset();
         if (expected.params)
             check = std::make_unique<fuzzing::DrawCheck>(width, height, *expected.params, texts,
-                                                         GraphCount, !drawnBefore);
+                                                         picture.GraphCount(), !drawnBefore);
         canvas.calls.clear(); // checked as they came
-        const std::int32_t countBefore = GraphCount;
+        const std::int32_t countBefore = picture.GraphCount();
+        const std::size_t graphsBefore = picture.record().graphs().size();
         const bool visibleBefore = area.visible;
         log.clear();
 
-        plot::drawCommand(entryFields, messageBox, area, GraphCount);
+        const bool drawn = picture.draw(entryFields, messageBox, area);
 
         if (log != expected.events)
             fail("draw %d: the fields and messages do not go as validation's rules say", n + 1);
+        if (drawn != bool(check))
+            fail("draw %d: the picture says %s", n + 1, drawn ? "drawn" : "turned down");
         if (!check) {
-            if (GraphCount != countBefore || area.visible != visibleBefore)
-                fail("draw %d: a rejected input changes GraphCount or the area", n + 1);
+            if (picture.GraphCount() != countBefore || area.visible != visibleBefore ||
+                picture.record().graphs().size() != graphsBefore)
+                fail("draw %d: a rejected input changes GraphCount, the area or the record", n + 1);
             continue;
         }
         check->finish(canvas.state);
@@ -189,8 +214,10 @@ void run(Input &input)
             fail("draw %d leaves the plotting area hidden", n + 1);
         const std::int32_t advanced =
             countBefore < std::numeric_limits<std::int32_t>::max() ? countBefore + 1 : countBefore;
-        if (GraphCount != advanced)
-            fail("draw %d: GraphCount %d after %d", n + 1, GraphCount, countBefore);
+        if (picture.GraphCount() != advanced)
+            fail("draw %d: GraphCount %d after %d", n + 1, picture.GraphCount(), countBefore);
+        checkRecorded(picture.record(), graphsBefore, *expected.params, countBefore, texts, width,
+                      n + 1);
         drawnBefore = true;
     }
 }

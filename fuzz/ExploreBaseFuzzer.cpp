@@ -135,8 +135,9 @@ void checkLimits(const std::array<std::string, 4> &texts, const plot::NextDraw &
         fail("the draw %s the limits, the preview %s them", drawn ? "takes" : "refuses",
              next.limits ? "takes" : "refuses");
     if (drawn) {
-        if (drawn->Xmin != next.limits->Xmin || drawn->Xmax != next.limits->Xmax ||
-            drawn->Ymin != next.limits->Ymin || drawn->Ymax != next.limits->Ymax)
+        plot::GraphParams drawnLimits = drawn->params;
+        drawnLimits.a = 0; // as the limits come alone
+        if (drawnLimits != *next.limits)
             fail("the preview reads other limits than the draw");
     } else if (form.log.back() != "message: " + std::string(next.fault)) {
         fail("the preview says \"%.*s\", the draw %s", int(next.fault.size()), next.fault.data(),

@@ -4,6 +4,8 @@
 
 #include "plot/drawing/CurveRows.h"
 
+#include "plot/numbers/PowerValue.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,10 +40,10 @@ std::optional<int> curveRow(const GraphParams &p, const Frame &frame, int column
     const Real x = columnX(p, frame, column);
     Real y;
     if (p.a == 0) {
-        // 0^x: infinite left of the axis, 1 on it, 0 beyond.
-        if (!(x >= 0))
+        const std::optional<int> zeroPower = powerOfZero(x);
+        if (!zeroPower)
             return std::nullopt;
-        y = x == 0 ? 1 : 0;
+        y = *zeroPower;
     } else {
         // For a > 0 the true value is finite: an overflow only means "far beyond the top".
         y = expl(x * logl(p.a));

@@ -5,19 +5,19 @@
 #include "plot/drawing/DrawCommand.h"
 
 #include "plot/drawing/Rendering.h"
-#include "plot/input/Validation.h"
 
 namespace plot {
 
-std::optional<DrawnParams> drawCommand(const EntryFields &fields, MessageBox &messageBox,
-                                       PlotArea &area, std::int32_t &GraphCount)
+std::optional<DrawnInput> drawCommand(const EntryFields &fields, MessageBox &messageBox,
+                                      PlotArea &area, std::int32_t &GraphCount)
 {
-    const auto params = validateInput(fields, messageBox);
-    if (!params)
+    auto input = validateInput(fields, messageBox);
+    if (!input)
         return std::nullopt;
-    const std::int32_t colourIndex = GraphCount;
-    renderGraph(*params, fields, area, GraphCount);
-    return DrawnParams{*params, colourIndex};
+    const std::int32_t colorIndex = GraphCount;
+    const auto &texts = input->texts;
+    renderGraph(input->params, {texts[1], texts[2], texts[3], texts[4]}, area, GraphCount);
+    return DrawnInput{std::move(*input), colorIndex};
 }
 
 } // namespace plot

@@ -98,15 +98,15 @@ void drawCurve(Canvas &canvas, const GraphParams &p, const Frame &frame)
 
 // The offsets were made for text at scale 1; on a scaled screen they grow with the text, so
 // that each label keeps its place beside the axes and stays whole inside the picture.
-void drawLabels(Canvas &canvas, const EntryFields &fields, const Frame &frame)
+void drawLabels(Canvas &canvas, const LimitLabels &labels, const Frame &frame)
 {
     const auto s = [&frame](int length) {
         return frame.scaled(length);
     };
-    canvas.TextOut(s(5), frame.cy + s(5), fields.Edit4.text());
-    canvas.TextOut(frame.W - s(14), frame.cy + s(5), fields.Edit5.text());
-    canvas.TextOut(frame.cx + s(10), frame.H - s(16), fields.Edit6.text());
-    canvas.TextOut(frame.cx + s(10), s(2), fields.Edit7.text());
+    canvas.TextOut(s(5), frame.cy + s(5), labels[0]);
+    canvas.TextOut(frame.W - s(14), frame.cy + s(5), labels[1]);
+    canvas.TextOut(frame.cx + s(10), frame.H - s(16), labels[2]);
+    canvas.TextOut(frame.cx + s(10), s(2), labels[3]);
     canvas.TextOut(frame.cx + s(5), frame.cy + s(5), "0");
     canvas.TextOut(frame.W - s(14), frame.cy - s(18), "x");
     canvas.TextOut(frame.cx - s(10), s(1), "y");
@@ -124,7 +124,7 @@ void leaveDrawingState(Canvas &canvas, std::optional<Rgb> graphColor)
 
 } // namespace
 
-void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea &area,
+void renderGraph(const GraphParams &params, const LimitLabels &labels, PlotArea &area,
                  std::int32_t &GraphCount)
 {
     area.setVisible(true);
@@ -132,7 +132,7 @@ void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea 
     const Frame frame = Frame::of(area.width(), area.height(), area.scale());
     std::optional<Rgb> color;
     try {
-        renderLabels(fields, canvas, frame);
+        renderLabels(labels, canvas, frame);
 
         color = graphColor(GraphCount);
         canvas.setPenColor(*color);
@@ -160,10 +160,10 @@ void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea 
     }
 }
 
-void renderLabels(const EntryFields &fields, Canvas &canvas, const Frame &frame)
+void renderLabels(const LimitLabels &labels, Canvas &canvas, const Frame &frame)
 {
     canvas.setFontSize(LabelFontSize);
-    drawLabels(canvas, fields, frame);
+    drawLabels(canvas, labels, frame);
 }
 
 } // namespace plot

@@ -6,21 +6,25 @@
 
 #include "plot/drawing/Frame.h"
 #include "plot/drawing/PlotArea.h"
-#include "plot/input/EntryField.h"
 #include "plot/input/GraphParams.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace plot {
 
-// Draws one graph over whatever the area already shows: labels (the limit fields' texts as
-// they stand), axes, the curve a^x and the integer ticks, in the colour GraphCount picks,
-// and advances GraphCount.
-void renderGraph(const GraphParams &params, const EntryFields &fields, PlotArea &area,
+// What the labels of the limits say: the texts of Xmin, Xmax, Ymin and Ymax as the draw read
+// them, in that order.
+using LimitLabels = std::array<std::string_view, 4>;
+
+// Draws one graph over whatever the area already shows: the labels, axes, the curve a^x and
+// the integer ticks, in the colour GraphCount picks, and advances GraphCount.
+void renderGraph(const GraphParams &params, const LimitLabels &labels, PlotArea &area,
                  std::int32_t &GraphCount);
 
 // The labels renderGraph writes first, alone: in its font size, where and as it writes them on
 // an area of `frame`'s size and scale.
-void renderLabels(const EntryFields &fields, Canvas &canvas, const Frame &frame);
+void renderLabels(const LimitLabels &labels, Canvas &canvas, const Frame &frame);
 
 } // namespace plot

@@ -13,13 +13,14 @@ namespace plot {
 NextDraw nextDraw(const std::array<std::string, 4> &limitTexts, std::int32_t GraphCount)
 {
     NextDraw next;
-    const auto limits = readLimits(
-        [&limitTexts](LimitField field) { return limitTexts[static_cast<std::size_t>(field)]; });
+    const auto limits = readLimits([&limitTexts](LimitField field) -> std::string_view {
+        return limitTexts[static_cast<std::size_t>(field)];
+    });
     if (const auto *params = std::get_if<GraphParams>(&limits))
         next.limits = *params;
     else
         next.fault = std::get<LimitFault>(limits).message;
-    next.colour = graphColorAndName(GraphCount);
+    next.color = graphColorAndName(GraphCount);
     return next;
 }
 

@@ -24,7 +24,7 @@ struct NextDraw
     // Without limits, the draw's own message for the first limit it would refuse: "Chybně
     // zadaný údaj Xmax, Xmax<=3".
     std::string_view fault;
-    GraphColor colour;
+    GraphColor color;
 };
 
 // From the texts of the limit fields (Xmin, Xmax, Ymin, Ymax) and GraphCount, checked as the

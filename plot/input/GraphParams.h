@@ -14,6 +14,7 @@ struct GraphParams
     long double Xmax = 0;
     long double Ymin = 0;
     long double Ymax = 0;
+    friend bool operator==(const GraphParams &, const GraphParams &) = default;
 };
 
 } // namespace plot

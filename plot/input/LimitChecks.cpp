@@ -12,7 +12,7 @@
 namespace plot {
 
 std::variant<GraphParams, LimitFault>
-readLimits(const std::function<std::string(LimitField)> &textOf)
+readLimits(const std::function<std::string_view(LimitField)> &textOf)
 {
     GraphParams p;
 

@@ -7,7 +7,7 @@
 #include "plot/input/GraphParams.h"
 
 #include <functional>
-#include <string>
+#include <string_view>
 #include <variant>
 
 namespace plot {
@@ -23,9 +23,9 @@ struct LimitFault
 };
 
 // The draw's checks of the axes' limits, one field after another: a text is asked for only
-// when its turn comes, and the first that fails ends the reading. The limits come back in a
-// GraphParams whose a is 0.
+// when its turn comes, and the first that fails ends the reading; the text handed over need
+// last only until the next is asked for. The limits come back in a GraphParams whose a is 0.
 std::variant<GraphParams, LimitFault>
-readLimits(const std::function<std::string(LimitField)> &textOf);
+readLimits(const std::function<std::string_view(LimitField)> &textOf);
 
 } // namespace plot

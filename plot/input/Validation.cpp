@@ -7,6 +7,7 @@
 #include "plot/input/LimitChecks.h"
 #include "plot/numbers/NumberSyntax.h"
 
+#include <cstddef>
 #include <variant>
 
 namespace plot {
@@ -39,27 +40,32 @@ EntryField &limitField(const EntryFields &fields, LimitField field)
 
 } // namespace
 
-std::optional<GraphParams> validateInput(const EntryFields &fields, MessageBox &messageBox)
+std::optional<CheckedInput> validateInput(const EntryFields &fields, MessageBox &messageBox)
 {
     for (EntryField *field :
          {&fields.Edit1, &fields.Edit4, &fields.Edit5, &fields.Edit6, &fields.Edit7})
         field->setReadOnly(false);
 
-    const auto a = parseNumber(fields.Edit1.text());
+    CheckedInput input;
+    input.texts[0] = fields.Edit1.text();
+    const auto a = parseNumber(input.texts[0]);
     if (!a || *a < 0)
         return reject(&fields.Edit1, messageBox, messages::BadA);
 
-    const auto limits =
-        readLimits([&fields](LimitField field) { return limitField(fields, field).text(); });
+    const auto limits = readLimits([&fields, &input](LimitField field) {
+        std::string &text = input.texts[static_cast<std::size_t>(field) + 1];
+        text = limitField(fields, field).text();
+        return std::string_view(text);
+    });
     if (const auto *fault = std::get_if<LimitFault>(&limits)) {
         // Xmin leaves the focus where it was.
         EntryField *focus =
             fault->field == LimitField::Xmin ? nullptr : &limitField(fields, fault->field);
         return reject(focus, messageBox, fault->message);
     }
-    GraphParams p = std::get<GraphParams>(limits);
-    p.a = *a;
-    return p;
+    input.params = std::get<GraphParams>(limits);
+    input.params.a = *a;
+    return input;
 }
 
 } // namespace plot

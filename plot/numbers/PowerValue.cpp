@@ -47,11 +47,11 @@ Quad logarithmError(Quad log10Value)
     return (fabsq(log10Value) + 1) * Quad(0x1p-104L);
 }
 
-// "d.ddd...e+XX" as an approximation's digits and exponent.
+// "d.ddd...e+XX" as an approximation's digits and exponent. The point is whatever the locale
+// makes it: libquadmath's printing follows LC_NUMERIC, which a Qt program takes from the
+// desktop, "," in a Czech one.
 void readScientific(std::string_view text, Approximation &approximation)
 {
-    // The digits alone: quadmath_snprintf writes the locale's decimal point, a comma on a
-    // Czech desktop.
     const auto e = text.find('e');
     for (const char c : text.substr(0, e))
         if (c >= '0' && c <= '9')
@@ -174,12 +174,19 @@ int compareWithin(const Approximation &approximation, long double bound)
 
 } // namespace
 
+std::optional<PowerValue> PowerValue::of(long double a, long double x)
+{
+    if (a == 0 && !powerOfZero(x))
+        return std::nullopt;
+    return PowerValue(a, x);
+}
+
 PowerValue::PowerValue(long double a, long double x)
     : m_a(a)
     , m_x(x)
 {
     if (a == 0)
-        m_exact = x == 0 ? 1 : 0;
+        m_exact = powerOfZero(x).value_or(0); // x < 0 breaks the contract: `of` says no value
     else
         m_quick = quickApproximation(a, x);
 }

@@ -15,6 +15,16 @@ namespace plot {
 // The most significant digits that PowerValue::digits rounds to.
 inline constexpr int MaxPowerDigits = 21;
 
+// 0^x, the one power that no logarithm gives: 1 at x = 0 and 0 right of the axis. Left of it
+// 0^x is infinite, and neither the curve nor the table has a value there (nor at a NaN x).
+// Both take the base 0 from here.
+constexpr std::optional<int> powerOfZero(long double x)
+{
+    if (!(x >= 0))
+        return std::nullopt;
+    return x == 0 ? 1 : 0;
+}
+
 // The true value of a^x for a base a > 0 and an exponent x as read (the long doubles, not the
 // texts they were read from), of any magnitude: as the table gives it, not as the curve draws
 // it. Approximated first in the extended type, then where that cannot tell in GCC's 113-bit
@@ -29,7 +39,9 @@ inline constexpr int MaxPowerDigits = 21;
 class PowerValue
 {
 public:
-    // a > 0; or a = 0 with x >= 0, where 0^0 = 1 and 0^x = 0 beyond.
+    // a^x for a base a >= 0; none where it has no value (see powerOfZero).
+    static std::optional<PowerValue> of(long double a, long double x);
+    // a > 0; or a = 0 with x >= 0, where 0^x is powerOfZero's.
     PowerValue(long double a, long double x);
 
     // a^x correctly rounded to significantDigits (1 to MaxPowerDigits), a tie away from zero,

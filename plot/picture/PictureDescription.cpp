@@ -14,10 +14,10 @@ std::string axes(const DrawnLimits &limits)
 }
 
 // "graf 2: a = 2, červená"
-std::string graphAndColour(int number, const DrawnGraph &graph)
+std::string graphAndColor(int number, const DrawnGraph &graph)
 {
     std::string text = "graf " + std::to_string(number) + ": a = " + graph.spokenA + ", ";
-    text += graph.colour().czechName;
+    text += graph.color().czechName;
     return text;
 }
 
@@ -36,7 +36,7 @@ std::string describePicture(const PictureRecord &record)
     text += '.';
     int number = 0;
     for (const DrawnGraph &graph : record.graphs()) {
-        text += " G" + graphAndColour(++number, graph).substr(1);
+        text += " G" + graphAndColor(++number, graph).substr(1);
         if (*graph.limits != latest)
             text += " (" + axes(*graph.limits) + ")";
         text += '.';
@@ -48,7 +48,7 @@ std::string describeLatestGraph(const PictureRecord &record)
 {
     if (record.isEmpty())
         return {};
-    return "Nakreslen " + graphAndColour(int(record.graphs().size()), record.graphs().back()) + ".";
+    return "Nakreslen " + graphAndColor(int(record.graphs().size()), record.graphs().back()) + ".";
 }
 
 } // namespace plot

@@ -5,7 +5,6 @@
 #include "plot/picture/PictureRecord.h"
 
 #include "plot/drawing/Rendering.h"
-#include "plot/input/EntryField.h"
 #include "plot/numbers/CzechNumbers.h"
 #include "plot/numbers/SpokenNumbers.h"
 
@@ -19,36 +18,12 @@
 namespace plot {
 namespace {
 
-// A field of a draw gone by, holding its text; the replay neither locks nor focuses it.
-class RecordedField : public EntryField
+// What a graph's labels say, as the record keeps them.
+LimitLabels labelsOf(const DrawnGraph &graph)
 {
-public:
-    explicit RecordedField(std::string_view text)
-        : m_text(text)
-    {}
-    std::string text() const override { return std::string(m_text); }
-    void setReadOnly(bool) override {}
-    void setFocus() override {}
-
-private:
-    std::string_view m_text;
-};
-
-// The fields of a draw gone by, as its graph keeps their texts.
-struct RecordedFields
-{
-    explicit RecordedFields(const DrawnGraph &graph)
-        : a(graph.spokenA)
-        , xMin(graph.limits->labels[0])
-        , xMax(graph.limits->labels[1])
-        , yMin(graph.limits->labels[2])
-        , yMax(graph.limits->labels[3])
-    {}
-
-    EntryFields fields() { return {a, xMin, xMax, yMin, yMax}; }
-
-    RecordedField a, xMin, xMax, yMin, yMax;
-};
+    const auto &labels = graph.limits->labels;
+    return {labels[0], labels[1], labels[2], labels[3]};
+}
 
 // A label as it covers the picture: an opaque box as large as its text in its font, at its
 // place. A later label with the same text, font and place covers an earlier one wholly,
@@ -79,8 +54,7 @@ public:
     void spot(const DrawnGraph &graph, const Frame &frame)
     {
         m_limits = &graph.limits->labels;
-        RecordedFields recorded(graph);
-        renderLabels(recorded.fields(), *this, frame);
+        renderLabels(labelsOf(graph), *this, frame);
     }
 
     void MoveTo(int, int) override {}
@@ -177,21 +151,34 @@ private:
 
 } // namespace
 
-void PictureRecord::addGraph(const GraphParams &params, std::int32_t colourIndex,
-                             const std::array<std::string_view, 5> &texts, int labelReach)
+void PictureRecord::addGraph(const GraphParams &params, std::int32_t colorIndex,
+                             const std::array<std::string_view, 5> &texts, int areaWidth)
 {
+    // A label of the window's picture begins inside it, and each of its characters (a byte
+    // each: only ASCII passes validation) moves the pen by a pixel at least, so no more than the
+    // width in pixels and one more of them can show.
+    const auto labelReach = std::size_t(std::max(areaWidth + 1, 0));
     const long double values[] = {params.Xmin, params.Xmax, params.Ymin, params.Ymax};
     auto limits = std::make_shared<DrawnLimits>();
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string_view text = texts[i + 1];
-        limits->labels[i] = text.substr(0, std::size_t(std::max(labelReach, 0)));
+        limits->labels[i] = text.substr(0, labelReach);
         limits->spoken[i] = spokenNumber(text, values[i]);
     }
-    DrawnGraph graph{params, colourIndex, typedNumber(texts[0], params.a),
+    DrawnGraph graph{params, colorIndex, typedNumber(texts[0], params.a),
                      spokenNumber(texts[0], params.a), std::move(limits)};
     if (!m_graphs.empty() && *m_graphs.back().limits == *graph.limits)
         graph.limits = m_graphs.back().limits;
     m_graphs.push_back(std::move(graph));
+}
+
+std::vector<GraphParams> PictureRecord::graphParams() const
+{
+    std::vector<GraphParams> params;
+    params.reserve(m_graphs.size());
+    for (const DrawnGraph &graph : m_graphs)
+        params.push_back(graph.params);
+    return params;
 }
 
 void PictureRecord::erase()
@@ -217,9 +204,8 @@ void replayPicture(const PictureRecord &record, PlotArea &area)
     UncoveredLabels labels(lastWriters);
     UncoveredLabelsArea drawn(area, labels);
     for (const DrawnGraph &graph : record.graphs()) {
-        RecordedFields recorded(graph);
-        std::int32_t count = graph.colourIndex;
-        renderGraph(graph.params, recorded.fields(), drawn, count);
+        std::int32_t count = graph.colorIndex;
+        renderGraph(graph.params, labelsOf(graph), drawn, count);
     }
 }
 

@@ -33,7 +33,7 @@ struct DrawnGraph
 {
     GraphParams params;
     // The GraphCount that picked its colour.
-    std::int32_t colourIndex = 0;
+    std::int32_t colorIndex = 0;
     // The base as typedNumber shows it, in the value table's header.
     std::string shownA;
     // The base for listening, as spokenNumber names it.
@@ -41,7 +41,9 @@ struct DrawnGraph
     // Shared with the graph before it when both were drawn to the same limits.
     std::shared_ptr<const DrawnLimits> limits;
 
-    GraphColor colour() const { return graphColorAndName(colourIndex); }
+    GraphColor color() const { return graphColorAndName(colorIndex); }
+    // The same draw kept: limits shared, not merely equal, as a copy of the record shares them.
+    friend bool operator==(const DrawnGraph &, const DrawnGraph &) = default;
 };
 
 // The picture as the draws since start-up made it, each erase in its place: what every output
@@ -53,14 +55,16 @@ class PictureRecord
 {
 public:
     // A draw that went through: its numbers, GraphCount before it, the texts of the five fields
-    // (a, Xmin, Xmax, Ymin, Ymax) as they stood, and how many characters of a label can reach
-    // the picture, which is its width in pixels and one more.
-    void addGraph(const GraphParams &params, std::int32_t colourIndex,
-                  const std::array<std::string_view, 5> &texts, int labelReach);
+    // (a, Xmin, Xmax, Ymin, Ymax) as the draw read them, and the plotting area's width in
+    // pixels then, which bounds how much of a label can reach the picture.
+    void addGraph(const GraphParams &params, std::int32_t colorIndex,
+                  const std::array<std::string_view, 5> &texts, int areaWidth);
     void erase();
 
     // The graphs since the last erase, in the order drawn.
     const std::vector<DrawnGraph> &graphs() const { return m_graphs; }
+    // Their numbers alone, in the same order: what the sound plays.
+    std::vector<GraphParams> graphParams() const;
     bool isEmpty() const { return m_graphs.empty(); }
     // Whether a draw came before the graphs kept: only the very first draw writes its labels in
     // the colour the canvas came with, every later one in black.

@@ -18,8 +18,8 @@ namespace {
 using Real = long double;
 
 // Besides 0 and the two limits, the rows are multiples of the step, as many on either side.
-// A step of at least 0.01 puts at most 299 of them within 3 of 0; the loop stops there
-// whatever the limits.
+// No step that "Krok" takes puts more of them between 0 and the widest limit a draw lets
+// through; the loop stops there whatever the limits, so that no table grows past MaxRows.
 constexpr int MaxMultiples = (ValueTable::MaxRows - 3) / 2;
 
 // The step as the decimal its shortest text names: digits * 10^exponent ("0.3" is 3 * 10^-1).
@@ -56,12 +56,6 @@ Real multiple(const DecimalStep &step, int k)
     return x;
 }
 
-bool sameGraph(const GraphParams &one, const GraphParams &other)
-{
-    return one.a == other.a && one.Xmin == other.Xmin && one.Xmax == other.Xmax &&
-           one.Ymin == other.Ymin && one.Ymax == other.Ymax;
-}
-
 } // namespace
 
 TableCell valueCell(const GraphParams &graph, long double x)
@@ -69,15 +63,14 @@ TableCell valueCell(const GraphParams &graph, long double x)
     if (!(graph.Xmin <= x && x <= graph.Xmax))
         return {};
     TableCell cell;
-    // 0^x is infinite left of the axis.
-    if (graph.a == 0 && x < 0) {
+    // The true value rather than the curve's expl(x * logl(a)), which is off by up to
+    // |x ln a| units in its last place and would make 2^-3 0.12499999999999999999.
+    cell.value = PowerValue::of(graph.a, x);
+    if (!cell.value) {
         cell.kind = TableCell::Kind::NoValue;
         return cell;
     }
-    // The true value rather than the curve's expl(x * logl(a)), which is off by up to
-    // |x ln a| units in its last place and would make 2^-3 0.12499999999999999999.
     cell.kind = TableCell::Kind::Number;
-    cell.value.emplace(graph.a, x);
     // A value at a limit, as 2^3 at Ymax = 8, counts inside.
     cell.insideYRange =
         cell.value->compare(graph.Ymin) >= 0 && cell.value->compare(graph.Ymax) <= 0;
@@ -87,7 +80,9 @@ TableCell valueCell(const GraphParams &graph, long double x)
 void ValueTable::addGraph(const GraphParams &graph)
 {
     const bool wider = m_graphs.empty() || graph.Xmax > m_limit;
-    m_graphs.push_back(graph);
+    DrawnGraph drawn;
+    drawn.params = graph;
+    m_graphs.push_back(std::move(drawn));
     if (wider) {
         m_limit = graph.Xmax;
         updateRows();
@@ -105,10 +100,7 @@ bool ValueTable::startsRecord(const PictureRecord &record) const
 {
     const std::vector<DrawnGraph> &drawn = record.graphs();
     return drawn.size() >= m_graphs.size() &&
-           std::equal(m_graphs.begin(), m_graphs.end(), drawn.begin(),
-                      [](const GraphParams &graph, const DrawnGraph &other) {
-                          return sameGraph(graph, other.params);
-                      });
+           std::equal(m_graphs.begin(), m_graphs.end(), drawn.begin());
 }
 
 ValueTable::Change ValueTable::changeToFollow(const PictureRecord &record) const
@@ -138,7 +130,7 @@ void ValueTable::follow(const PictureRecord &record)
     const bool hadGraphs = !m_graphs.empty();
     for (auto graph = drawn.begin() + std::ptrdiff_t(m_graphs.size()); graph != drawn.end();
          ++graph) {
-        m_graphs.push_back(graph->params);
+        m_graphs.push_back(*graph);
         m_limit = std::max(m_limit, graph->params.Xmax);
     }
     // The rows once, whatever the number of graphs.

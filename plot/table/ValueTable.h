@@ -21,19 +21,22 @@ TableCell valueCell(const GraphParams &graph, long double x);
 
 // The numbers of the window "Tabulka hodnot": one column for each graph on the picture, one
 // row for each x from the widest graph's Xmin to its Xmax. The rows are 0, the two limits and
-// the multiples of the step between them (0.5 unless "Krok" says otherwise), each multiple
-// the value nearest its exact decimal: with the step 0.1 the third row right of 0 is 0.3,
-// which meets a limit typed as 0.3 in one row. Never more than MaxRows rows.
+// the multiples of the step between them (DefaultStep until "Krok" says otherwise), each
+// multiple the value nearest its exact decimal: with the step 0.1 the third row right of 0 is
+// 0.3, which meets a limit typed as 0.3 in one row. Never more than MaxRows rows. The table
+// keeps the graphs it shows as they were drawn, so that its columns and their names change
+// together, when it follows the record.
 class ValueTable
 {
 public:
-    static constexpr int MaxRows = 601; // the step 0.01 over -3 to 3
+    // The finest step over the widest limits a draw lets through, both limits a row.
+    static constexpr int MaxRows = 601;
     static constexpr long double DefaultStep = 0.5L;
     static constexpr long double MinStep = plot::MinStep;
     static constexpr long double MaxStep = plot::MaxStep;
 
-    // A graph drawn on the picture, in the order drawn; its column comes last. The rows change
-    // only for a graph wider than all before it.
+    // A graph of these numbers, as if drawn on the picture, in the order drawn; its column
+    // comes last. The rows change only for a graph wider than all before it.
     void addGraph(const GraphParams &graph);
     // The picture was erased.
     void clear();
@@ -56,7 +59,11 @@ public:
     int columnCount() const { return int(m_graphs.size()); }
     // A row's x, increasing with the row; its texts are shownX and copiedX.
     long double x(int row) const { return m_xs.at(std::size_t(row)); }
-    const GraphParams &graph(int column) const { return m_graphs.at(std::size_t(column)); }
+    // Every row's x: two tables of the same rows hold equal ones.
+    const std::vector<long double> &xs() const { return m_xs; }
+    // A column's graph as it was drawn: its numbers, colour and base as typed.
+    const DrawnGraph &drawnGraph(int column) const { return m_graphs.at(std::size_t(column)); }
+    const GraphParams &graph(int column) const { return drawnGraph(column).params; }
     TableCell cell(int row, int column) const { return valueCell(graph(column), x(row)); }
 
 private:
@@ -64,7 +71,7 @@ private:
     bool startsRecord(const PictureRecord &record) const;
     void updateRows();
 
-    std::vector<GraphParams> m_graphs;
+    std::vector<DrawnGraph> m_graphs;
     long double m_limit = 0; // the widest Xmax; the limits are symmetric
     long double m_step = DefaultStep;
     std::vector<long double> m_xs;

@@ -193,17 +193,17 @@ def value_table(app, window):
     table_window = wait_until("the window Tabulka hodnot", lambda: next(
         (w for w in children(app) if w.name == "Tabulka hodnot"), None))
     show("the value table", table_window)
-    table = find(table_window, pyatspi.ROLE_TABLE, "Tabulka hodnot") or fail("no table")
+    table = find(table_window, pyatspi.ROLE_TABLE, "Hodnoty grafů") or fail("no table")
     cells = table.queryTable()
     headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
-    want = ["a = 1,5, černá", "a = 2, červená", "a = 2, zelená"]
+    want = ["a = 1,5, černá", "a = 2, graf 2, červená", "a = 2, graf 3, zelená"]
     if headers != want:
         fail(f"the table's columns are headed {headers}, not {want}")
     # Rows of x from -3 to 3 in steps of 0.5: x = -1 is the fifth.
     if cells.nRows != 13:
         fail(f"the table has {cells.nRows} rows, not 13")
     cell = cells.getAccessibleAt(4, 1)
-    if cell.name != "x = −1, a = 2: 0,5":
+    if cell.name != "x = minus 1, a = 2, graf 2: 0,5":
         fail(f"the cell of x = -1 for a = 2 reads {cell.name!r}")
     log(f"the value table: columns {headers}, {cells.nRows} rows; a cell reads {cell.name!r}")
 
@@ -216,7 +216,7 @@ def value_table(app, window):
     key(RETURN)
     wait_until("the rows in steps of 1", lambda: cells.nRows == 7)
     cell = cells.getAccessibleAt(2, 0)
-    if cell.name != "x = −1, a = 1,5: 0,666667":
+    if cell.name != "x = minus 1, a = 1,5: 0,666667":
         fail(f"in steps of 1, the cell of x = -1 for a = 1.5 reads {cell.name!r}")
     log(f"the step field read by its name, set to 1: 7 rows; a cell reads {cell.name!r}")
 

@@ -38,7 +38,9 @@ from accessibility_bus import announce_screen_reader, children, find, log  # noq
 CALL_TIMEOUT_MS = 3000
 RETURN = 0xFF0D  # the X keysym of Enter
 REFUSED_BASE = "Chybně zadaný údaj a"
-REFUSED_STEP = "Chybně zadaný údaj Krok, 0.01<=Krok<=3"
+# The box's text as its label is named on the bus: in words, where the screen shows
+# "0.01<=Krok<=3".
+REFUSED_STEP = "Chybně zadaný údaj Krok, krok od 0,01 do 3"
 
 program = None
 failures = []
@@ -97,7 +99,7 @@ class Windows:
         act(self.table_item, "Press")
         self.table_window = wait_until("the window Tabulka hodnot", lambda: next(
             (w for w in children(self.app) if w.name == "Tabulka hodnot"), None))
-        self.table = find(self.table_window, pyatspi.ROLE_TABLE, "Tabulka hodnot")
+        self.table = find(self.table_window, pyatspi.ROLE_TABLE, "Hodnoty grafů")
         self.cells = self.table.queryTable()
         self.step = find(self.table_window, pyatspi.ROLE_TEXT, "Krok") or fail("no field Krok")
         self.play = find(self.table_window, pyatspi.ROLE_PUSH_BUTTON, "Přehrát") or \

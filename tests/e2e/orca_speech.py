@@ -53,6 +53,17 @@ def said(*texts):
     return [Phrase(text) for text in texts]
 
 
+class Repeated(Phrase):
+    """A phrase heard more than once over the row's utterances: a text said twice."""
+
+    def found_in(self, utterances):
+        return sum(len(self.regex.findall(u)) for u in utterances) > 1
+
+
+def twice(text):
+    return Repeated(text, shown=f"{text!r} twice")
+
+
 def pattern(regex, shown):
     return Phrase(pattern=regex, shown=shown)
 
@@ -69,6 +80,25 @@ class Row:
 
 UNSELECTED = "Výběr textu byl zrušen."  # Orca on leaving a field whose text was selected
 FIRST_GRAPH = "Osa x od minus 3 do 3, osa y od minus 10 do 10. Graf 1: a = 1,5, černá."
+
+
+EMPTY = "Obrázek je prázdný."
+# Orca's own words for the key binding: GTK's label, "Shift+Ctrl+C" in any order.
+SHIFT_CTRL_C = pattern(r"(Shift\+Ctrl|Ctrl\+Shift)\+C\b", "its keys, Ctrl+Shift+C")
+KEY_NAMES = {"-": "minus", ".": "period"}
+
+
+def typed(text):
+    """The keys that type the text."""
+    return [KEY_NAMES.get(c, c) for c in text]
+
+
+def draw_anew(number, base, spoken):
+    """From Kreslení: Nové zadání, the base typed, Tab, Kreslení."""
+    return Row(f"Nové zadání and Kreslení: graph {number}, a = {base}",
+               ["Tab", "space", *typed(base), "Tab", "space"],
+               said(f"Nakreslen graf {number}: a = {spoken}"),
+               said(f"a = {base}") if base != spoken else [])
 
 
 def tab(to, hear, never=(), key="Tab"):
@@ -134,8 +164,10 @@ ROWS = [
     tab("the locked Ymin", said("Ymin", "jen ke čtení", "-10"), said("-1")),
     tab("the locked Ymax", said("Ymax", "jen ke čtení", "10"), said("1")),
     tab("Mazání to press it", said("Mazání")),
-    Row("Mazání", ["space"], said("Obrázek je prázdný.", "Zadejte a"),
-        note="that everything was erased; the focus in the emptied base"),
+    Row("Mazání", ["space"],
+        said("Obrázek je prázdný.", "Všech pět polí je prázdných a meze os jsou odemčené.",
+             "Zadejte a"),
+        note="that everything was erased, the fields emptied and unlocked; the focus in a"),
     Row("flat review, the line above a: the erased picture", ["KP_Home"],
         said("Obrázek je prázdný."), note="the picture hidden on the screen, and empty"),
     Row("flat review, say all: the erased picture", ["KP_Add", "KP_Add"],
@@ -164,6 +196,50 @@ ROWS = [
         "the English words with their Czech ones: a Czech voice reads \"No\" as \"yes\""),
     tab("No", said("No, ne"), [english_alone("No", "ne")]),
     Row("No: the program goes on", ["space"], said("Konec")),
+    *[Row(f"{keys} on the empty picture", [keys], said(EMPTY), note="that nothing was done")
+      for keys in ("ctrl+t", "ctrl+s", "ctrl+h", "ctrl+shift+c")],
+    Row("back to a", ["shift+Tab"] * 3, said("Zadejte a")),
+    Row("a = 2 and the limits typed", [*typed("2"), *["Tab"] * 4, *typed("-3"), "Tab",
+                                       *typed("3"), "Tab", *typed("-10"), "Tab", *typed("10")],
+        said("Ymax")),
+    Row("round to Kreslení", ["Tab"] * 3, said("Kreslení")),
+    Row("Kreslení: graph 1, a = 2", ["space"], said("Nakreslen graf 1: a = 2")),
+    draw_anew(2, "1e-4000", "1 krát 10 na minus 4000"),
+    *[draw_anew(n, base, spoken) for n, base, spoken in
+      [(3, "1.5", "1,5"), (4, "0.5", "0,5"), (5, "3", "3"), (6, "2", "2"), (7, "0", "0")]],
+    Row("flat review, say all: the heading in words", ["KP_Add", "KP_Add"],
+        said("Graf exponenciální funkce y rovná se a na x"), said("y=a^x"),
+        "the formula of the heading as a Czech listener says it"),
+    Row("F10 Enter: Graf's first command with its keys", ["F10", "Return"],
+        [*said("Kopírovat obrázek"), SHIFT_CTRL_C]),
+    Row("Down: the next command with its keys", ["Down"],
+        [*said("Uložit obrázek jako"), pattern(r"Ctrl\+S\b", "its keys, Ctrl+S")]),
+    Row("Esc Esc: the menu closed", ["Escape", "Escape"], said("Kreslení")),
+    Row("Ctrl+Shift+C: the picture copied", ["ctrl+shift+c"],
+        said("Obrázek je zkopírovaný do schránky.")),
+    Row("Ctrl+S: the save dialog", ["ctrl+s"], said("Uložit obrázek jako")),
+    Row("Enter: saved, and where", ["Return"],
+        said("Obrázek uložen do graf.png ve složce Pictures.")),
+    Row("Ctrl+T: the table, its first cell", ["ctrl+t"],
+        [*said("x = minus 3", "a = 2, graf 1", "0,125")],
+        [twice("Tabulka hodnot")], "the focus on the first cell, the title said once"),
+    Row("Down: the row x = -2.5 heard whole", ["Down"],
+        said("x = minus 2,5", "a = 1 krát 10 na minus 4000", "1 krát 10 na 10000",
+             "a = 2, graf 6", "0,176777", "a = 0", "bez hodnoty"),
+        [*said("–", "1e-4000"), pattern("[·^]", "'·' or '^'")],
+        "all seven graphs, though about four show; which of the two a = 2 it is; words"),
+    Row("Right: the next graph's column, its base in words", ["Right"],
+        said("a = 1 krát 10 na minus 4000", "1 krát 10 na 10000"), said("1e-4000")),
+    Row("Ctrl+C: how many values copied", ["ctrl+c"],
+        said("Zkopírováno do schránky: 1 hodnota."), note="Down selected the cell it moved to"),
+    Row("Tab to Krok", ["Tab"], said("Krok")),
+    Row("Krok 0.25: the rows told", ["ctrl+a", *typed("0.25"), "Return"],
+        said("Tabulka má 25 řádků.")),
+    Row("Krok 5: refused, the range in words", ["ctrl+a", "5", "Return"],
+        said("Chybně zadaný údaj Krok, krok od 0,01 do 3"),
+        [*said("0.01"), pattern("menší", "'menší'")]),
+    Row("OK: back in Krok", ["Return"], said("Krok")),
+    Row("Esc: the table closes", ["Escape"], said("Kreslení")),
 ]
 
 # Rows that cannot be judged yet, by name, with the reason: they are reported as expected
@@ -338,8 +414,10 @@ def start_orca(out):
 
 def start_program(executable, out, orca):
     with open(os.path.join(out, "krivkomer.log"), "w") as output:
-        processes.append((subprocess.Popen([executable], stdout=output,
-                                           stderr=subprocess.STDOUT), "the program"))
+        # In the session's home: nothing it saves lands in the folder the test was run from.
+        processes.append((subprocess.Popen([os.path.abspath(executable)], stdout=output,
+                                           stderr=subprocess.STDOUT,
+                                           cwd=os.environ["HOME"]), "the program"))
     wait_for("the main window", orca, lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", "^Krivkomer$"],
         capture_output=True).returncode == 0)

@@ -52,7 +52,8 @@ xdotool mousemove 512 384
 # The runtime folder holds sockets, whose paths must stay short: it goes under /tmp.
 home=$out/home
 rm -rf "$home"
-mkdir -p "$home"
+# The save dialog opens in the user's pictures, where the picture is saved.
+mkdir -p "$home/Pictures"
 runtime=$(mktemp -d)
 at_exit 'rm -rf "$runtime"'
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data

@@ -68,7 +68,7 @@ class Program(accessibility_bus.Program):
         press(find(window, pyatspi.ROLE_MENU_ITEM, "Tabulka hodnot…"))
         table_window = self.wait_until("the window Tabulka hodnot", lambda: next(
             (w for w in children(app) if w.name == "Tabulka hodnot"), None))
-        self.table = find(table_window, pyatspi.ROLE_TABLE, "Tabulka hodnot")
+        self.table = find(table_window, pyatspi.ROLE_TABLE, "Hodnoty grafů")
         self.wait_until("the table's columns", lambda: self.table.queryTable().nColumns == 2)
         self.cell = self.table.queryTable().getAccessibleAt(0, 0)
         if not with_graphs:

@@ -212,7 +212,7 @@ TEST(BaseScale, typedBaseIsWhatTheDrawTakes)
         const auto typed = scale.typed(text);
         ASSERT_EQ(typed.has_value(), drawn.has_value()) << '"' << text << '"';
         if (typed) {
-            EXPECT_EQ(typed->a, drawn->a) << '"' << text << '"';
+            EXPECT_EQ(typed->a, drawn->params.a) << '"' << text << '"';
         }
     }
 }

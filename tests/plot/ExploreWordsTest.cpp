@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -224,6 +225,21 @@ TEST(ExploreWords, shownSentenceIsTheSpokenOneWithShownNumbers)
         EXPECT_EQ(plot::previewSentence(preview), c.spoken);
     }
     EXPECT_EQ(plot::baseWords(read("1.25"), plot::Wording::Shown), "a = 1,25");
+}
+
+// In the desktop's locale, which the program takes on through Qt: where it writes a decimal
+// comma (plot_explore_words_in_czech_locale runs this under cs_CZ.UTF-8), a crossing's x still
+// comes to the digits a column resolves, not to six digits of the unrounded x.
+TEST(ExploreWords, inTheDesktopsLocale)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "");
+    const std::string tenToTheX = plot::previewSentence(plot::previewCurve(params(10), picture));
+    const std::string fiveToTheX =
+        plot::previewSentence(plot::previewCurve(params(5), picture), plot::Wording::Shown);
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(tenToTheX, "a = 10: roste, opouští obrázek nahoře u x = 1.");
+    EXPECT_EQ(fiveToTheX, "a = 5: roste, opouští obrázek nahoře u x = 1,43.");
 }
 
 // Over the whole slider, on the picture at 100 % and 200 %: the words say what the pixels

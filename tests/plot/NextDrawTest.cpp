@@ -5,10 +5,10 @@
 #include "Fakes.h"
 
 #include "plot/drawing/Colors.h"
-#include "plot/drawing/Rendering.h"
 #include "plot/explore/NextDraw.h"
 #include "plot/input/Validation.h"
 #include "plot/numbers/NumberSyntax.h"
+#include "plot/picture/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -86,36 +86,37 @@ TEST(NextDraw, saysWhatTheDrawWouldSay)
         const plot::NextDraw next = plot::nextDraw(c.texts, 0);
         ASSERT_EQ(drawn.has_value(), next.limits.has_value()) << c.what;
         if (drawn) {
-            EXPECT_EQ(next.limits->Xmin, drawn->Xmin) << c.what;
-            EXPECT_EQ(next.limits->Xmax, drawn->Xmax) << c.what;
-            EXPECT_EQ(next.limits->Ymin, drawn->Ymin) << c.what;
-            EXPECT_EQ(next.limits->Ymax, drawn->Ymax) << c.what;
+            EXPECT_EQ(next.limits->Xmin, drawn->params.Xmin) << c.what;
+            EXPECT_EQ(next.limits->Xmax, drawn->params.Xmax) << c.what;
+            EXPECT_EQ(next.limits->Ymin, drawn->params.Ymin) << c.what;
+            EXPECT_EQ(next.limits->Ymax, drawn->params.Ymax) << c.what;
         } else {
             EXPECT_EQ("message: " + std::string(next.fault), form.log.back()) << c.what;
         }
     }
 }
 
-// The colour is the one the next draw's curve is painted in, and its name.
-TEST(NextDraw, colourIsTheNextCurves)
+// The colour is the one the picture's next draw paints its curve in, and its name.
+TEST(NextDraw, colorIsTheNextCurves)
 {
     const std::int32_t largest = std::numeric_limits<std::int32_t>::max();
     for (std::int32_t GraphCount : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, largest - 1, largest}) {
-        const plot::NextDraw next = plot::nextDraw({"-3", "3", "-10", "10"}, GraphCount);
+        plot::Picture picture(GraphCount);
+        const plot::NextDraw next = plot::nextDraw({"-3", "3", "-10", "10"}, picture.GraphCount());
         fakes::Form form;
+        form.setTexts("2", "-3", "3", "-10", "10");
         fakes::PlotArea area;
-        std::int32_t count = GraphCount;
-        plot::renderGraph({2, -3, 3, -10, 10}, form.fields(), area, count);
+        ASSERT_TRUE(picture.draw(form.fields(), form.messageBox, area));
         std::optional<plot::Rgb> curvePen;
         for (const fakes::Call &call : area.recorder.calls)
             if (call.state.penWidth > 1)
                 curvePen = call.state.penColor;
         ASSERT_TRUE(curvePen);
-        EXPECT_EQ(next.colour.rgb, *curvePen) << GraphCount;
-        EXPECT_EQ(next.colour.czechName, plot::graphColorAndName(GraphCount).czechName);
+        EXPECT_EQ(next.color.rgb, *curvePen) << GraphCount;
+        EXPECT_EQ(next.color.czechName, plot::graphColorAndName(GraphCount).czechName);
     }
-    EXPECT_EQ(plot::nextDraw({"-3", "3", "-10", "10"}, 1).colour.czechName, "červená");
-    EXPECT_EQ(plot::nextDraw({"-3", "3", "-10", "10"}, 9).colour.czechName, "černá");
+    EXPECT_EQ(plot::nextDraw({"-3", "3", "-10", "10"}, 1).color.czechName, "červená");
+    EXPECT_EQ(plot::nextDraw({"-3", "3", "-10", "10"}, 9).color.czechName, "černá");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "Fakes.h"
 
-#include "plot/drawing/DrawCommand.h"
+#include "plot/picture/Picture.h"
 #include "plot/picture/PictureDescription.h"
 #include "plot/picture/PictureRecord.h"
 
@@ -52,29 +52,27 @@ std::vector<fakes::Call> labelsIn(const std::vector<fakes::Call> &calls)
     return labels;
 }
 
-// The window's side of things: the draw command on a recording canvas, and the record kept as
-// the main window keeps it.
+// The window's side of things: the picture drawn on a recording canvas, as the main window
+// draws and erases it.
 struct Window
 {
     fakes::Form form;
     fakes::PlotArea area;
-    std::int32_t GraphCount = 0;
-    plot::PictureRecord record;
+    plot::Picture picture;
+    const plot::PictureRecord &record = picture.record();
 
     void draw(const std::string &a, const std::string &xMin, const std::string &xMax,
               const std::string &yMin, const std::string &yMax)
     {
         form.setTexts(a, xMin, xMax, yMin, yMax);
-        const auto drawn = plot::drawCommand(form.fields(), form.messageBox, area, GraphCount);
-        if (drawn)
-            record.addGraph(drawn->params, drawn->colourIndex, {a, xMin, xMax, yMin, yMax},
-                            area.width() + 1);
+        picture.draw(form.fields(), form.messageBox, area);
     }
-    // Mazání as the window does it: a white fill over the whole canvas.
+    // Mazání as the window does it: a white fill over the whole canvas, which leaves nothing of
+    // the draws before it.
     void erase()
     {
+        picture.erase(area, {0, 0, area.width(), area.height()});
         area.recorder.calls.clear();
-        record.erase();
     }
 };
 

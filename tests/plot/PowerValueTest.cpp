@@ -160,4 +160,35 @@ TEST(PowerValue, comparesWithABoundWithinItsError)
         EXPECT_EQ(plot::PowerValue(c.a, c.x).compare(c.bound), c.expected) << c.name;
 }
 
+// The base 0, which the curve and the table both take from powerOfZero: 1 on the axis, 0 right
+// of it, and no value left of it or at a NaN x.
+TEST(PowerValue, zeroBaseHasAValueFromTheAxisOn)
+{
+    const struct
+    {
+        const char *name;
+        long double x;
+        std::optional<int> expected;
+    } cases[] = {
+        {"left of the axis", -1, std::nullopt},
+        {"the least step left", -LDBL_TRUE_MIN, std::nullopt},
+        {"on the axis", 0, 1},
+        {"on the axis, as -0", -0.0L, 1},
+        {"the least step right", LDBL_TRUE_MIN, 0},
+        {"far right", 3, 0},
+        {"NaN", NAN, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(plot::powerOfZero(c.x), c.expected) << c.name;
+        const std::optional<plot::PowerValue> value = plot::PowerValue::of(0, c.x);
+        ASSERT_EQ(value.has_value(), c.expected.has_value()) << c.name;
+        if (value) {
+            EXPECT_EQ(value->compare(*c.expected), 0) << c.name;
+        }
+    }
+    // Any other base has a value everywhere.
+    ASSERT_TRUE(plot::PowerValue::of(2, -3));
+    EXPECT_EQ(text(plot::PowerValue::of(2, -3)->digits(21)), "1.25e-1");
+}
+
 } // namespace

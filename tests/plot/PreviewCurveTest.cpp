@@ -70,13 +70,12 @@ struct DrawnCurve
 
 DrawnCurve drawnCurve(const GraphParams &p, const Frame &frame)
 {
-    fakes::Form form;
     fakes::PlotArea area;
     area.areaWidth = frame.W;
     area.areaHeight = frame.H;
     area.areaScale = frame.scale;
     std::int32_t GraphCount = 0;
-    renderGraph(p, form.fields(), area, GraphCount);
+    renderGraph(p, {"-3", "3", "-10", "10"}, area, GraphCount);
     DrawnCurve curve;
     const int axesPen = area.recorder.calls.front().state.penWidth;
     for (const fakes::Call &call : area.recorder.calls) {

@@ -117,7 +117,7 @@ struct Draw
     fakes::PlotArea area;
     std::int32_t GraphCount = 0;
     // What the command said of its last run: the colour it drew in, or none.
-    std::optional<plot::DrawnParams> drawn;
+    std::optional<plot::DrawnInput> drawn;
 
     Scene run()
     {
@@ -372,7 +372,7 @@ TEST(Rendering, labelsShowTheTextsAsTyped)
 }
 
 // The sequence with its red, green and blue values and the names a screen reader is told.
-TEST(Rendering, eachDrawTakesTheNextColourThenBlackForEver)
+TEST(Rendering, eachDrawTakesTheNextColorThenBlackForEver)
 {
     const std::vector<std::pair<Rgb, std::string_view>> expected = {
         {{0, 0, 0}, "černá"},         {{255, 0, 0}, "červená"},
@@ -386,8 +386,8 @@ TEST(Rendering, eachDrawTakesTheNextColourThenBlackForEver)
         const Scene scene = draw.run();
         EXPECT_EQ(draw.GraphCount, std::int32_t(n + 1));
         ASSERT_TRUE(draw.drawn);
-        EXPECT_EQ(draw.drawn->colour().rgb, expected[n].first) << "draw " << n + 1;
-        EXPECT_EQ(draw.drawn->colour().czechName, expected[n].second) << "draw " << n + 1;
+        EXPECT_EQ(draw.drawn->color().rgb, expected[n].first) << "draw " << n + 1;
+        EXPECT_EQ(draw.drawn->color().czechName, expected[n].second) << "draw " << n + 1;
         for (const auto *part : {&scene.axes, &scene.curve, &scene.ticks}) {
             for (const Call &c : *part) {
                 ASSERT_EQ(c.state.penColor, expected[n].first) << "draw " << n + 1;

@@ -139,19 +139,20 @@ class AcceptedInput : public testing::TestWithParam<Acceptance>
 {
 };
 
-TEST_P(AcceptedInput, givesTheNumbersWithoutAWord)
+TEST_P(AcceptedInput, givesTheNumbersAndTheTextsWithoutAWord)
 {
     const Acceptance &a = GetParam();
     fakes::Form form;
     form.setTexts(a.texts[0], a.texts[1], a.texts[2], a.texts[3], a.texts[4]);
 
-    const auto params = plot::validateInput(form.fields(), form.messageBox);
-    ASSERT_TRUE(params);
-    EXPECT_EQ(params->a, a.params.a);
-    EXPECT_EQ(params->Xmin, a.params.Xmin);
-    EXPECT_EQ(params->Xmax, a.params.Xmax);
-    EXPECT_EQ(params->Ymin, a.params.Ymin);
-    EXPECT_EQ(params->Ymax, a.params.Ymax);
+    const auto input = plot::validateInput(form.fields(), form.messageBox);
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->params.a, a.params.a);
+    EXPECT_EQ(input->params.Xmin, a.params.Xmin);
+    EXPECT_EQ(input->params.Xmax, a.params.Xmax);
+    EXPECT_EQ(input->params.Ymin, a.params.Ymin);
+    EXPECT_EQ(input->params.Ymax, a.params.Ymax);
+    EXPECT_EQ(input->texts, a.texts);                // as typed: the labels show them
     EXPECT_EQ(form.log, concat(unlockAll, readAll)); // no focus move, no message
 }
 

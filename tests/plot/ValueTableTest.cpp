@@ -232,24 +232,24 @@ TEST(ValueTable, followsTheRecordAColumnAtATime)
         {"Mazání and a draw before the table hears of either", {}, Change::Remade},
     };
     plot::PictureRecord record;
-    std::int32_t colour = 0;
+    std::int32_t color = 0;
     ValueTable table = tableWithStep({}, "0.25");
     for (const Step &step : steps) {
         if (step.name == std::string("Mazání"))
             record.erase();
         if (step.name == std::string("Mazání and a draw before the table hears of either")) {
             record.erase();
-            record.addGraph(graph(7, 1), colour++, {"7", "-1", "1", "-10", "10"}, 650);
+            record.addGraph(graph(7, 1), color++, {"7", "-1", "1", "-10", "10"}, 649);
         }
         for (const GraphParams &g : step.drawn)
-            record.addGraph(g, colour++, {"2", "-1", "1", "-10", "10"}, 650);
+            record.addGraph(g, color++, {"2", "-1", "1", "-10", "10"}, 649);
         EXPECT_EQ(table.changeToFollow(record), step.expected) << step.name;
         table.follow(record);
         EXPECT_EQ(table.changeToFollow(record), Change::None) << step.name;
 
         ValueTable afresh = tableWithStep({}, "0.25");
-        for (const plot::DrawnGraph &drawn : record.graphs())
-            afresh.addGraph(drawn.params);
+        for (const GraphParams &drawn : record.graphParams())
+            afresh.addGraph(drawn);
         ASSERT_EQ(table.columnCount(), afresh.columnCount()) << step.name;
         for (int column = 0; column < table.columnCount(); ++column)
             EXPECT_EQ(table.graph(column).a, afresh.graph(column).a) << step.name;

@@ -34,7 +34,7 @@ public:
         const std::string xMin = "-" + xMax, yMin = "-" + yMax;
         const plot::GraphParams params{number(a), number(xMin), number(xMax), number(yMin),
                                        number(yMax)};
-        m_record.addGraph(params, m_graphCount++, {a, xMin, xMax, yMin, yMax}, 650);
+        m_record.addGraph(params, m_graphCount++, {a, xMin, xMax, yMin, yMax}, 649);
     }
 
     const plot::PictureRecord &record() const { return m_record; }

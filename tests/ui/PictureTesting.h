@@ -9,8 +9,7 @@
 
 #include "Fakes.h"
 
-#include "plot/drawing/Colors.h"
-#include "plot/drawing/DrawCommand.h"
+#include "plot/picture/Picture.h"
 #include "plot/picture/PictureRecord.h"
 #include "ui/canvas/PlotImage.h"
 #include "ui/canvas/PlotImageArea.h"
@@ -26,14 +25,15 @@
 
 namespace testing {
 
-// The plotting area, the draw command and the record, as the main window keeps them: the
-// draw as TForm1::Button1Click runs it, Mazání as TForm1::Button4Click.
+// The plotting area and the picture, as the main window keeps them: the draw as
+// TForm1::Button1Click runs it, Mazání as TForm1::Button4Click.
 struct WindowPicture
 {
     PlotImage area;
     fakes::Form form;
-    std::int32_t GraphCount = 0;
-    plot::PictureRecord record;
+    plot::Picture picture;
+    // What the outputs are made from.
+    const plot::PictureRecord &record = picture.record();
 
     WindowPicture()
     {
@@ -47,22 +47,15 @@ struct WindowPicture
     {
         form.setTexts(a, xMin, xMax, yMin, yMax);
         PlotImageArea plotArea(area);
-        const auto drawn = plot::drawCommand(form.fields(), form.messageBox, plotArea, GraphCount);
-        if (drawn)
-            record.addGraph(drawn->params, drawn->colourIndex, {a, xMin, xMax, yMin, yMax},
-                            plotArea.width() + 1);
-        return drawn.has_value();
+        return picture.draw(form.fields(), form.messageBox, plotArea);
     }
 
     void erase()
     {
-        plot::Canvas &canvas = area.canvas();
-        canvas.setBrushColor(plot::colors::White);
         // The main window's outer size, in the bitmap's pixels.
         const QSize outer = QSize(800, 569) * area.devicePixelRatio();
-        canvas.FillRect({0, 0, outer.width(), outer.height()});
-        area.setVisible(false);
-        record.erase();
+        PlotImageArea plotArea(area);
+        picture.erase(plotArea, {0, 0, outer.width(), outer.height()});
     }
 };
 

@@ -7,6 +7,7 @@
 #include "ui/accessibility/AccessibleEventFilter.h"
 #include "ui/accessibility/AccessibleLineEdit.h"
 #include "ui/accessibility/AccessibleMenuBarItem.h"
+#include "ui/accessibility/AccessibleMenuItem.h"
 #include "ui/accessibility/AccessiblePlotImage.h"
 #include "ui/accessibility/AccessibleTableView.h"
 #include "ui/accessibility/Announcement.h"
@@ -41,8 +42,11 @@ bool is(const QString &className)
 
 QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
-    if (!object->isWidgetType())
-        return accessibleMenuBarItem(object);
+    if (!object->isWidgetType()) {
+        if (QAccessibleInterface *item = accessibleMenuBarItem(object))
+            return item;
+        return accessibleMenuItem(object);
+    }
     auto *widget = static_cast<QWidget *>(object);
     if (is<PlotImage>(className))
         return new AccessiblePlotImage(widget);

@@ -4,15 +4,20 @@
 
 #include "ui/accessibility/AccessibleEventFilter.h"
 
+#include "ui/accessibility/AccessibleTableCells.h"
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 
 namespace {
 
 QAccessible::UpdateHandler nextHandler = nullptr;
 // What the latest focus event that went out was for.
 QPointer<QObject> focusAnnounced;
+
+void filterEvent(QAccessibleEvent *event);
 
 bool heldBack(QAccessibleEvent &event)
 {
@@ -33,10 +38,8 @@ bool heldBack(QAccessibleEvent &event)
     }
 }
 
-void filterEvent(QAccessibleEvent *event)
+void sendOn(QAccessibleEvent *event)
 {
-    if (heldBack(*event))
-        return;
     if (nextHandler) {
         nextHandler(event);
         return;
@@ -45,6 +48,39 @@ void filterEvent(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(filterEvent);
+}
+
+// The focus of a table with a current cell, as the focus of that cell. Qt's view sets its
+// first cell current as it takes the focus, and tells of that before it tells of its own focus,
+// which then has Orca say the table's size rather than the cell.
+void sendFocusToCell(QAccessibleEvent *event)
+{
+    const auto *view = qobject_cast<const QTableView *>(event->object());
+    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+    const QAbstractItemModel *model = view ? view->model() : nullptr;
+    const int index =
+        current.isValid() && model
+            ? tableChildIndex(current.row(), current.column(), model->rowCount(view->rootIndex()),
+                              model->columnCount(view->rootIndex()))
+            : -1;
+    if (index < 0) {
+        sendOn(event);
+        return;
+    }
+    QAccessibleEvent cellFocus(event->object(), QAccessible::Focus);
+    cellFocus.setChild(index);
+    sendOn(&cellFocus);
+}
+
+void filterEvent(QAccessibleEvent *event)
+{
+    if (heldBack(*event))
+        return;
+    if (event->type() == QAccessible::Focus && event->child() < 0) {
+        sendFocusToCell(event);
+        return;
+    }
+    sendOn(event);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 // - That a widget was hidden, when its accessible interface still presents it as shown: the
 //   erased picture keeps its place for a screen reader, which would otherwise drop it from its
 //   review of the window.
+// And it passes the focus of a table on to the table's current cell, which is what has the
+// keyboard: Orca says the cell, rather than only the table's size.
 // installAccessibility() installs it; installed again, it hands what it lets through to the
 // update handler installed before it.
 void installAccessibleEventFilter();

@@ -144,9 +144,14 @@ QAccessible::State AccessibleTableCell::state() const
         state.invalid = true;
         return state;
     }
+    // Shown while its row is in sight, however far the columns are scrolled: Orca 43 reads a
+    // row only as far as its cells are shown, and would leave out the graphs to the right
+    // without a word that they are there.
     const QWidget &viewport = *m_view->viewport();
-    state.invisible =
-        !viewport.isVisible() || !onScreen(viewport, viewport.rect()).intersects(rect());
+    const QRect inSight = onScreen(viewport, viewport.rect());
+    const QRect cell = rect();
+    state.invisible = !viewport.isVisible() || cell.height() <= 0 ||
+                      cell.bottom() < inSight.top() || cell.top() > inSight.bottom();
     const QItemSelectionModel *selection = m_view->selectionModel();
     state.selected = selection && selection->isSelected(m_index);
     state.focused = m_view->currentIndex() == m_index;

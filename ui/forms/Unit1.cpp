@@ -5,6 +5,7 @@
 #include "ui/forms/Unit1.h"
 
 #include "ui/accessibility/Announcement.h"
+#include "ui/accessibility/SpokenText.h"
 #include "ui/canvas/PlotImageArea.h"
 #include "ui/explore/ExploreWindow.h"
 #include "ui/forms/MenuBarKeys.h"
@@ -15,6 +16,7 @@
 #include "ui/output/PrintModule.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/table/ValueTableWindow.h"
+#include "ui/widgets/DisabledActionKeys.h"
 #include "ui/widgets/LineEditField.h"
 #include "ui/widgets/LockedField.h"
 #include "ui/widgets/MessageBoxes.h"
@@ -24,15 +26,15 @@
 #include "ui/widgets/WindowPlacement.h"
 #include "ui_Unit1.h"
 
-#include "plot/drawing/Colors.h"
-#include "plot/drawing/DrawCommand.h"
 #include "plot/explore/NextDraw.h"
+#include "plot/picture/CommandReports.h"
 #include "plot/picture/PictureDescription.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -74,6 +76,11 @@ TForm1::TForm1(QWidget *parent)
     placeAsDescribed(*this, *ui->clientArea);
     menuBarKeys = new MenuBarKeys(*this);
     announcement = new Announcement(this);
+    // The picture's commands on an empty picture do nothing, and say so.
+    new DisabledActionKeys(*this, ui->Graf1->actions(), [this] {
+        announcement->announce(QString::fromStdString(plot::emptyPictureReport()));
+    });
+    nameForListening(*ui->Label4);
     LineEditField(*ui->Edit1).setFocus();
 }
 
@@ -135,26 +142,18 @@ void TForm1::Button1Click()
             fieldYMax(*yMax);
         PlainMessageBox messageBox(this);
         PlotImageArea area(*ui->obrazek);
-        const auto drawn = plot::drawCommand({fieldA, fieldXMin, fieldXMax, fieldYMin, fieldYMax},
-                                             messageBox, area, GraphCount);
-        if (!drawn)
+        if (!picture.draw({fieldA, fieldXMin, fieldXMax, fieldYMin, fieldYMax}, messageBox, area))
             return;
-        // The texts as the draw read them: the labels show them.
-        const std::string texts[] = {fieldA.text(), fieldXMin.text(), fieldXMax.text(),
-                                     fieldYMin.text(), fieldYMax.text()};
-        pictureRecord.addGraph(drawn->params, drawn->colourIndex,
-                               {texts[0], texts[1], texts[2], texts[3], texts[4]},
-                               area.width() + 1);
         pictureChanged();
-        announcement->announce(QString::fromStdString(plot::describeLatestGraph(pictureRecord)));
+        announcement->announce(QString::fromStdString(plot::describeLatestGraph(picture.record())));
     });
 }
 
 void TForm1::pictureChanged()
 {
     ui->obrazek->setAccessibleDescription(
-        QString::fromStdString(plot::describePicture(pictureRecord)));
-    const bool empty = pictureRecord.isEmpty();
+        QString::fromStdString(plot::describePicture(picture.record())));
+    const bool empty = picture.record().isEmpty();
     for (QAction *command : ui->Graf1->actions())
         command->setEnabled(!empty);
     Zkoumatzaklad1->setEnabled(true);
@@ -172,7 +171,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->clientArea && event->type() == QEvent::ContextMenu) {
         // The picture takes no mouse input itself, so its parent gets the right click.
         const auto *click = static_cast<QContextMenuEvent *>(event);
-        if (!pictureRecord.isEmpty() && ui->obrazek->geometry().contains(click->pos())) {
+        if (!picture.record().isEmpty() && ui->obrazek->geometry().contains(click->pos())) {
             QMenu menu(this);
             menu.addActions({ui->Kopirovatobrazek1, ui->Ulozitobrazekjako1, ui->Tisk1});
             menu.exec(click->globalPos());
@@ -206,17 +205,14 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     runWindowCommand(*this, [this] {
-        plot::Canvas &canvas = ui->obrazek->canvas();
-        canvas.setBrushColor(plot::colors::White);
-        // The window's outer size, counted in the bitmap's own pixels so that it still covers
-        // the bitmap on a scaled screen, and never less than the bitmap when the user has
-        // made the window smaller than the picture.
+        // White over the window's outer size, counted in the bitmap's own pixels so that it
+        // still covers the bitmap on a scaled screen, and never less than the bitmap when the
+        // user has made the window smaller than the picture.
         const QSize outer =
             (frameGeometry().size() * devicePixelRatio()).expandedTo(ui->obrazek->image().size());
-        canvas.FillRect({0, 0, outer.width(), outer.height()});
-        ui->obrazek->setVisible(false);
+        PlotImageArea area(*ui->obrazek);
+        picture.erase(area, {0, 0, outer.width(), outer.height()});
         ui->obrazek->Refresh();
-        pictureRecord.erase();
         pictureChanged();
 
         // The focus first, as in New input; then unlocked, as a locked field keeps its text.
@@ -225,7 +221,7 @@ void TForm1::Button4Click()
             field->setReadOnly(false);
         for (QLineEdit *field : entryFields())
             field->clear();
-        announcement->announce(ui->obrazek->accessibleDescription());
+        announcement->announce(QString::fromStdString(plot::erasedReport()));
     });
 }
 
@@ -244,7 +240,8 @@ void TForm1::Kopirovatobrazek1Click()
 {
     runWindowCommand(*this, [this] {
         QGuiApplication::clipboard()->setImage(
-            pictureImage(pictureRecord, PictureLook::of(*ui->obrazek)));
+            pictureImage(picture.record(), PictureLook::of(*ui->obrazek)));
+        announcement->announce(QString::fromStdString(plot::pictureCopiedReport()));
     });
 }
 
@@ -258,9 +255,17 @@ void TForm1::Ulozitobrazekjako1Click()
         const QString path = dialog.chosenPath();
         lastSaveFolder = QFileInfo(path).absolutePath();
         QString error;
-        if (!savePicture(pictureRecord, PictureLook::of(*ui->obrazek), path, dialog.chosenFormat(),
-                         &error))
+        if (!savePicture(picture.record(), PictureLook::of(*ui->obrazek), path,
+                         dialog.chosenFormat(), &error)) {
             showNotice(Notice::Failure, error, this);
+            return;
+        }
+        const QFileInfo saved(path);
+        const QDir folder = saved.absoluteDir();
+        // The folder by its name, as a file manager shows it; the root has none.
+        const QString folderName = folder.isRoot() ? folder.absolutePath() : folder.dirName();
+        announcement->announce(QString::fromStdString(
+            plot::pictureSavedReport(saved.fileName().toStdString(), folderName.toStdString())));
     });
 }
 
@@ -271,7 +276,7 @@ void TForm1::Tisk1Click()
         const PictureLook look = PictureLook::of(*ui->obrazek);
         const PrintOutcome printed =
             printWithDialog(this, QStringLiteral("Graf"), [&](QPagedPaintDevice &printer) {
-                return printPicture(pictureRecord, look, printer);
+                return printPicture(picture.record(), look, printer);
             });
         if (printed == PrintOutcome::Failed || printed == PrintOutcome::ModuleMissing)
             showNotice(Notice::Failure, QStringLiteral("Obrázek se nepodařilo vytisknout."), this);
@@ -282,7 +287,7 @@ void TForm1::Tabulkahodnot1Click()
 {
     runWindowCommand(*this, [this] {
         if (!valueTable) {
-            valueTable = new ValueTableWindow(pictureRecord, this);
+            valueTable = new ValueTableWindow(picture.record(), this);
             SoundPlayer &sound = soundPlayer();
             connect(&sound, &SoundPlayer::playingGraph, valueTable,
                     &ValueTableWindow::setPlayingGraph);
@@ -315,7 +320,7 @@ void TForm1::Zkoumatzaklad1Click()
                     const auto [xMin, xMax, yMin, yMax] = limitFields();
                     return plot::nextDraw({xMin->text().toStdString(), xMax->text().toStdString(),
                                            yMin->text().toStdString(), yMax->text().toStdString()},
-                                          GraphCount);
+                                          picture.GraphCount());
                 },
                 this);
             connect(explorer, &ExploreWindow::drawRequested, this, [this](const QString &text) {
@@ -354,9 +359,7 @@ SoundPlayer &TForm1::soundPlayer()
 
 void TForm1::playGraphs(std::optional<int> graph)
 {
-    std::vector<plot::GraphParams> graphs;
-    for (const plot::DrawnGraph &drawn : pictureRecord.graphs())
-        graphs.push_back(drawn.params);
+    std::vector<plot::GraphParams> graphs = picture.record().graphParams();
     if (graphs.empty())
         return;
     // The curve's rows in the picture's own pixels, as it is drawn.

@@ -4,12 +4,11 @@
 
 #pragma once
 
-#include "plot/picture/PictureRecord.h"
+#include "plot/picture/Picture.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -77,11 +76,10 @@ private:
     MenuBarKeys *menuBarKeys = nullptr;
     // What a command did, told to a screen reader.
     Announcement *announcement = nullptr;
-    // How many graphs got past validation; picks the colour of the next one.
-    std::int32_t GraphCount = 0;
-    // What the picture shows, kept once: its description to a screen reader, its copies and
-    // the value table are made from it.
-    plot::PictureRecord pictureRecord;
+    // The picture's GraphCount, which picks the next graph's colour, and its record of what it
+    // shows: the description to a screen reader, the copies, the value table and the sound
+    // are made from the record.
+    plot::Picture picture;
     // Where the picture was last saved, for the next time in this run.
     QString lastSaveFolder;
     // "Tabulka hodnot" and the player of the graphs' sound, built when first asked for.

@@ -5,6 +5,7 @@
 #include "ui/table/ValueTableModel.h"
 
 #include "plot/numbers/CzechNumbers.h"
+#include "plot/numbers/SpokenNumbers.h"
 
 #include <QBrush>
 #include <QGuiApplication>
@@ -47,27 +48,6 @@ bool offPicture(const plot::TableCell &cell)
     return cell.kind == plot::TableCell::Kind::Number && !cell.insideYRange;
 }
 
-// What a screen reader hears of a cell's value, after its row and column.
-QString spokenValue(const plot::TableCell &cell)
-{
-    if (cell.kind == plot::TableCell::Kind::Empty)
-        return QStringLiteral("mimo rozsah grafu");
-    QString value = utf8(cell.shownText());
-    if (offPicture(cell))
-        value += QStringLiteral(", mimo obrázek");
-    return value;
-}
-
-bool sameRows(const plot::ValueTable &one, const plot::ValueTable &other)
-{
-    if (one.rowCount() != other.rowCount())
-        return false;
-    for (int row = 0; row < one.rowCount(); ++row)
-        if (one.x(row) != other.x(row))
-            return false;
-    return true;
-}
-
 } // namespace
 
 ValueTableModel::ValueTableModel(const plot::PictureRecord &record, QObject *parent)
@@ -105,7 +85,7 @@ bool ValueTableModel::setStep(const QString &typed, plot::MessageBox &messageBox
     plot::ValueTable table = m_table;
     if (!table.setStep(typed.toStdString(), messageBox))
         return false;
-    if (sameRows(table, m_table)) {
+    if (table.xs() == m_table.xs()) {
         m_table = std::move(table); // the same step typed again: the reader keeps the place
         return true;
     }
@@ -136,29 +116,34 @@ QIcon ValueTableModel::swatch(plot::Rgb rgb) const
         m_swatches.clear();
         m_swatchFrame = frame;
     }
-    const QRgb colour = qRgb(rgb.red, rgb.green, rgb.blue);
-    auto icon = m_swatches.find(colour);
+    const QRgb color = qRgb(rgb.red, rgb.green, rgb.blue);
+    auto icon = m_swatches.find(color);
     if (icon == m_swatches.end())
-        icon = m_swatches.insert(colour, makeSwatch(rgb));
+        icon = m_swatches.insert(color, makeSwatch(rgb));
     return *icon;
 }
 
 QString ValueTableModel::baseText(int column) const
 {
-    return QStringLiteral("a = ") + utf8(m_record.graphs().at(std::size_t(column)).shownA);
+    return QStringLiteral("a = ") + utf8(m_table.drawnGraph(column).shownA);
+}
+
+QString ValueTableModel::spokenBase(int column) const
+{
+    const std::string &base = m_table.drawnGraph(column).spokenA;
+    QString text = QStringLiteral("a = ") + utf8(base);
+    int sameBase = 0;
+    for (int other = 0; other < m_table.columnCount() && sameBase < 2; ++other)
+        sameBase += m_table.drawnGraph(other).spokenA == base;
+    if (sameBase > 1)
+        text += QStringLiteral(", graf ") + QString::number(column + 1);
+    return text;
 }
 
 QString ValueTableModel::graphName(int column) const
 {
-    const plot::DrawnGraph &graph = m_record.graphs().at(std::size_t(column));
-    return baseText(column) + QStringLiteral(", ") + utf8(std::string(graph.colour().czechName));
-}
-
-// The record may run ahead of the table until pictureChanged() comes: a column of an erased
-// graph shows nothing rather than read past the record.
-bool ValueTableModel::inRecord(int column) const
-{
-    return column >= 0 && std::size_t(column) < m_record.graphs().size();
+    const plot::DrawnGraph &graph = m_table.drawnGraph(column);
+    return spokenBase(column) + QStringLiteral(", ") + utf8(std::string(graph.color().czechName));
 }
 
 int ValueTableModel::rowCount(const QModelIndex &parent) const
@@ -173,8 +158,7 @@ int ValueTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant ValueTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        !inRecord(index.column()))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     // A view asks for a dozen roles of each cell it lays out: only these four need the value.
     switch (role) {
@@ -195,8 +179,8 @@ QVariant ValueTableModel::data(const QModelIndex &index, int role) const
     case CopiedTextRole:
         return utf8(cell.copiedText());
     case Qt::AccessibleTextRole:
-        return headerData(index.row(), Qt::Vertical).toString() + QStringLiteral(", ") +
-               baseText(index.column()) + QStringLiteral(": ") + spokenValue(cell);
+        return rowHeader(index.row(), Qt::AccessibleTextRole).toString() + QStringLiteral(", ") +
+               spokenBase(index.column()) + QStringLiteral(": ") + utf8(cell.spokenText());
     default: // Qt::ForegroundRole
         if (offPicture(cell))
             return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
@@ -207,7 +191,7 @@ QVariant ValueTableModel::data(const QModelIndex &index, int role) const
 QVariant ValueTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal) {
-        if (section < 0 || section >= m_table.columnCount() || !inRecord(section))
+        if (section < 0 || section >= m_table.columnCount())
             return {};
         return columnHeader(section, role);
     }
@@ -227,7 +211,7 @@ QVariant ValueTableModel::columnHeader(int column, int role) const
     case Qt::AccessibleTextRole:
         return playing ? graphName(column) + QStringLiteral(", přehrává se") : graphName(column);
     case Qt::DecorationRole:
-        return swatch(m_record.graphs().at(std::size_t(column)).colour().rgb);
+        return swatch(m_table.drawnGraph(column).color().rgb);
     default:
         return {};
     }
@@ -240,6 +224,8 @@ QVariant ValueTableModel::rowHeader(int row, int role) const
         return QStringLiteral("x = ") + utf8(plot::shownX(m_table.x(row)));
     case CopiedTextRole:
         return utf8(plot::copiedX(m_table.x(row)));
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("x = ") + utf8(plot::spokenX(m_table.x(row)));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
     default:

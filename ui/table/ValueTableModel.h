@@ -20,7 +20,8 @@ class MessageBox;
 
 // The numbers of "Tabulka hodnot" for a view: one column for each graph of the picture record,
 // in the order drawn, one row for each x of the table's step. The record stays the one home of
-// the graphs; the table follows it whenever the picture changes.
+// the graphs; the table follows it whenever the picture changes, and a view is shown the
+// graphs as the table last followed them, until it is told of the change.
 class ValueTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -46,7 +47,10 @@ public:
     std::optional<int> playingColumn() const { return m_playing; }
     // The base of a column as its header and its cells name it: "a = 1,5".
     QString baseText(int column) const;
-    // The graph of a column to a screen reader: "a = 1,5, černá".
+    // The base of a column for listening, with the graph's number where another graph has the
+    // same base: "a = 1 krát 10 na minus 4000", "a = 2, graf 6".
+    QString spokenBase(int column) const;
+    // The graph of a column to a screen reader: "a = 1,5, černá", "a = 2, graf 6, modrá".
     QString graphName(int column) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -56,7 +60,6 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    bool inRecord(int column) const;
     QIcon swatch(plot::Rgb rgb) const;
     QVariant columnHeader(int column, int role) const;
     QVariant rowHeader(int row, int role) const;

@@ -4,6 +4,8 @@
 
 #include "ui/table/ValueTableWindow.h"
 
+#include "ui/accessibility/Announcement.h"
+
 #include "ui/table/ColumnWidthsOnSight.h"
 #include "ui/table/ValueTableCopy.h"
 #include "ui/table/ValueTableModel.h"
@@ -12,6 +14,7 @@
 #include "ui/widgets/WindowPlacement.h"
 #include "ui_ValueTableWindow.h"
 
+#include "plot/picture/CommandReports.h"
 #include "plot/picture/PictureRecord.h"
 
 #include <QAction>
@@ -36,6 +39,7 @@ ValueTableWindow::ValueTableWindow(const plot::PictureRecord &record, QWidget *p
     // Each column as wide as its widest value, such as "1,23457·10^45", once it comes into
     // sight: a draw lays out the new column alone, whatever the number of graphs.
     new ColumnWidthsOnSight(ui->table);
+    announcement = new Announcement(this);
     connectCommands();
     updatePlayButton();
     ui->table->setFocus();
@@ -105,6 +109,9 @@ void ValueTableWindow::copy()
     runWindowCommand(*this, [this] {
         const QModelIndexList selected = ui->table->selectionModel()->selectedIndexes();
         QGuiApplication::clipboard()->setMimeData(copyValueTable(*model, selected).toMimeData());
+        const qint64 values = selected.isEmpty() ? qint64(model->rowCount()) * model->columnCount()
+                                                 : qint64(selected.size());
+        announcement->announce(QString::fromStdString(plot::valuesCopiedReport(values)));
     });
 }
 
@@ -124,8 +131,11 @@ void ValueTableWindow::applyStep()
 {
     runWindowCommand(*this, [this] {
         PlainMessageBox messageBox(this);
-        if (model->setStep(ui->stepField->text(), messageBox))
+        if (model->setStep(ui->stepField->text(), messageBox)) {
+            announcement->announce(
+                QString::fromStdString(plot::tableRowsReport(model->rowCount())));
             return;
+        }
         // As the main window's fields: the refused text stays, selected, to be typed over.
         ui->stepField->setFocus();
         ui->stepField->selectAll();

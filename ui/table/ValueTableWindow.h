@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class Announcement;
 class ValueTableModel;
 
 namespace plot {
@@ -71,5 +72,7 @@ private:
 
     std::unique_ptr<Ui::ValueTableWindow> ui;
     ValueTableModel *model = nullptr;
+    // What Ctrl+C and a new step did, told to a screen reader.
+    Announcement *announcement = nullptr;
     bool graphsPlaying = false;
 };

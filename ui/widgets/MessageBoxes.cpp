@@ -4,6 +4,8 @@
 
 #include "ui/widgets/MessageBoxes.h"
 
+#include "ui/accessibility/SpokenText.h"
+
 #include "ui/widgets/ApplicationTitle.h"
 #include "ui/widgets/Icons.h"
 
@@ -43,6 +45,9 @@ ScreenCentredMessageBox::ScreenCentredMessageBox(Icon icon, const QString &title
                    Qt::WindowCloseButtonHint);
     setTextFormat(Qt::PlainText);
     setText(text);
+    // Heard in words where the text has relations or a formula in it: "od 0,01 do 3".
+    if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        nameForListening(*label);
     // Words only on the buttons, as on every other button of the program.
     for (QAbstractButton *button : this->buttons())
         button->setIcon(QIcon());

@@ -4,6 +4,7 @@
 
 #include "WindowTesting.h"
 
+#include "ui/accessibility/AccessibleMenuItem.h"
 #include "ui/widgets/ApplicationTitle.h"
 
 #include <QAccessible>
@@ -49,6 +50,10 @@ private slots:
     void controlNames_data();
     void controlNames();
     void menuItem();
+    void menuItemKeyBindings_data();
+    void menuItemKeyBindings();
+    void grafMenuItemsTellTheirKeys_data();
+    void grafMenuItemsTellTheirKeys();
     void readOnlyLimits_data();
     void readOnlyLimits();
     void lockedLimitsRefuseAssistiveEditing_data();
@@ -116,6 +121,13 @@ void AccessibilityTest::controlNames_data()
                             << "Mazání" << QAccessible::PushButton;
     QTest::newRow("the picture") << "obrazek"
                                  << "Graf" << QAccessible::Graphic;
+    // The formula in words; the label still shows "y=a^x".
+    QTest::newRow("the heading") << "Label4"
+                                 << "Graf exponenciální funkce y rovná se a na x"
+                                 << QAccessible::StaticText;
+    QTest::newRow("a label heard as it stands keeps its text")
+        << "Label1"
+        << "Zadejte a" << QAccessible::StaticText;
 }
 
 void AccessibilityTest::controlNames()
@@ -149,6 +161,82 @@ void AccessibilityTest::menuItem()
              form().menuBar()->actionGeometry(form().menuBar()->actions()[1]).size());
     QCOMPARE(item->actionInterface()->actionNames(),
              QStringList{QAccessibleActionInterface::pressAction()});
+}
+
+void AccessibilityTest::menuItemKeyBindings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<QString>("keyBinding");
+
+    QTest::newRow("mnemonic and shortcut")
+        << "&Kopírovat" << QKeySequence("Ctrl+Shift+C") << "k;;<Control><Shift>c";
+    QTest::newRow("a mnemonic inside") << "T&abulka" << QKeySequence() << "a;;";
+    QTest::newRow("a shortcut alone") << "Tisk" << QKeySequence("Ctrl+P") << ";;<Control>p";
+    QTest::newRow("neither") << "O programu" << QKeySequence() << "";
+    QTest::newRow("\"&&\" is no mnemonic") << "A && B" << QKeySequence() << "";
+    QTest::newRow("every modifier, a named key")
+        << "&Zpět" << QKeySequence("Ctrl+Shift+Alt+Meta+F5") << "z;;<Control><Shift><Alt><Super>F5";
+    QTest::newRow("a sequence: its first key")
+        << "Dál" << QKeySequence("Ctrl+K, Ctrl+D") << ";;<Control>k";
+}
+
+// What a menu item gives Orca as its key binding, in GTK's form.
+void AccessibilityTest::menuItemKeyBindings()
+{
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(QString, keyBinding);
+
+    QCOMPARE(menuItemKeyBinding(text, shortcut), keyBinding);
+}
+
+void AccessibilityTest::grafMenuItemsTellTheirKeys_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keyBinding");
+
+    // GTK's form, which Orca reads: the mnemonic, no path, the accelerator.
+    QTest::newRow("Kopírovat obrázek") << 0 << "Kopírovat obrázek"
+                                       << "k;;<Control><Shift>c";
+    QTest::newRow("Uložit obrázek jako") << 1 << "Uložit obrázek jako…"
+                                         << "u;;<Control>s";
+    QTest::newRow("Tisk") << 2 << "Tisk…"
+                          << "t;;<Control>p";
+    // A separator stands before these.
+    QTest::newRow("Tabulka hodnot") << 4 << "Tabulka hodnot…"
+                                    << "a;;<Control>t";
+    QTest::newRow("Přehrát grafy") << 5 << "Přehrát grafy"
+                                   << "p;;<Control>h";
+}
+
+// Each command of the menu Graf tells its keys, as the menu shows them beside it, where Orca
+// looks for them: the key binding of the item's action.
+void AccessibilityTest::grafMenuItemsTellTheirKeys()
+{
+    QFETCH(int, item);
+    QFETCH(QString, name);
+    QFETCH(QString, keyBinding);
+
+    QAccessibleInterface *graf = accessible(form().menuBar())->child(0);
+    QCOMPARE(graf->childCount(), 1);
+    QAccessibleInterface *menu = graf->child(0);
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QAccessibleInterface *face = menu->child(item);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::MenuItem);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->parent()->object(), menu->object());
+    QCOMPARE(menu->indexOfChild(face), item);
+    // Greyed out on an empty picture, as the menu shows it.
+    QVERIFY(face->state().disabled);
+    QAccessibleActionInterface *action = face->actionInterface();
+    QVERIFY(action);
+    QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{keyBinding});
+    QCOMPARE(action->keyBindingsForAction(QStringLiteral("nonsense")), QStringList());
 }
 
 void AccessibilityTest::readOnlyLimits_data()
@@ -313,6 +401,15 @@ void AccessibilityTest::messageBoxes_data()
     QTest::newRow("a rejected draw")
         << QStringList{"Edit1=x", "Button1"} << applicationTitle() << applicationTitle()
         << "Chybně zadaný údaj a" << QStringList{"OK"} << QStringList{"Chybně zadaný údaj a", "OK"};
+    // A bound is heard in words, "Xmin>=-3" being "Xmin větší rovná se pomlčka 3" in the voice.
+    QTest::newRow("a rejected Xmin, its bound in words")
+        << QStringList{"Edit4=-3.5", "Button1"} << applicationTitle() << applicationTitle()
+        << "Chybně zadaný údaj Xmin, Xmin>=-3" << QStringList{"OK"}
+        << QStringList{"Chybně zadaný údaj Xmin, Xmin nejméně minus 3", "OK"};
+    QTest::newRow("a rejected Xmax")
+        << QStringList{"Edit5=3.5", "Button1"} << applicationTitle() << applicationTitle()
+        << "Chybně zadaný údaj Xmax, Xmax<=3" << QStringList{"OK"}
+        << QStringList{"Chybně zadaný údaj Xmax, Xmax nejvýše 3", "OK"};
     // A Czech voice reads "No" as a colloquial yes: the names add the Czech words to the English
     // ones shown, which speech input still finds.
     QTest::newRow("the close confirmation")

@@ -85,6 +85,7 @@ private slots:
     void aSelectionInTheFocusedFieldGoesOut();
     void theErasedPictureIsNotHiddenFromTheBus();
     void theTableCellMovedToGoesOut();
+    void theTableOpensOnItsFirstCell();
 
 private:
     // Clicks each button named, "Edit1=2" types a text into a field first; every message
@@ -137,8 +138,9 @@ void AccessibleEventsTest::commandsAreAnnounced_data()
     QTest::newRow("Nové zadání: the limits locked")
         << QStringList{"Button1"} << "Button2"
         << QStringList{"Meze os jsou zamčené do dalšího kreslení."};
-    QTest::newRow("Mazání: the picture empty")
-        << QStringList{"Button1"} << "Button4" << QStringList{"Obrázek je prázdný."};
+    QTest::newRow("Mazání: the picture empty, the fields emptied and unlocked")
+        << QStringList{"Button1"} << "Button4"
+        << QStringList{"Obrázek je prázdný. Všech pět polí je prázdných a meze os jsou odemčené."};
     QTest::newRow("Konec answered No: nothing") << QStringList{} << "Button3" << QStringList{};
 }
 
@@ -274,6 +276,37 @@ void AccessibleEventsTest::theTableCellMovedToGoesOut()
         QCOMPARE(sent[size_t(focus)].role, QAccessible::Cell);
         QCOMPARE(sent[size_t(focus)].name, cell.data(Qt::AccessibleTextRole).toString());
     }
+}
+
+// Ctrl+T: the focus that goes out last, which a screen reader says, is the table's first cell,
+// not the table itself; and again when the table comes back to the front.
+void AccessibleEventsTest::theTableOpensOnItsFirstCell()
+{
+    run({"Button1"});
+    sent.clear();
+    QTest::keyClick(&form(), Qt::Key_T, Qt::ControlModifier);
+    auto *table = form().findChild<QTableView *>(QStringLiteral("table"));
+    QVERIFY(table);
+    QTRY_VERIFY(table->hasFocus());
+    const QModelIndex first = table->model()->index(0, 0);
+    QCOMPARE(table->currentIndex(), first);
+    const auto lastFocus = [&] {
+        for (auto event = sent.rbegin(); event != sent.rend(); ++event)
+            if (event->type == QAccessible::Focus)
+                return *event;
+        return Sent{};
+    };
+    QCOMPARE(lastFocus().role, QAccessible::Cell);
+    QCOMPARE(lastFocus().name, QStringLiteral("x = minus 3, a = 1,5: 0,296296"));
+
+    form().activateWindow();
+    QTRY_VERIFY(form().isActiveWindow());
+    table->setCurrentIndex(table->model()->index(2, 0));
+    sent.clear();
+    QTest::keyClick(&form(), Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(table->hasFocus());
+    QCOMPARE(lastFocus().role, QAccessible::Cell);
+    QCOMPARE(lastFocus().name, QStringLiteral("x = minus 2, a = 1,5: 0,444444"));
 }
 
 KRIVKOMER_TEST_MAIN(AccessibleEventsTest)

@@ -45,6 +45,7 @@ private slots:
     void childIndicesOutsideTheTable();
     void aTableWithoutColumnsHasNoChildren();
     void cellsFollowTheModel();
+    void aRowInSightIsShownWhole();
     void commandsChangeTheSelection_data();
     void commandsChangeTheSelection();
     void nothingChangesBehindAModalWindow_data();
@@ -60,6 +61,37 @@ private:
     QTableView *m_view = nullptr;
     QStandardItemModel *m_model = nullptr;
 };
+
+// A cell counts as shown while its row is in sight, however far the columns are scrolled: Orca
+// 43 reads a row only as far as its cells are shown. A row out of sight, or a hidden column,
+// is not.
+void AccessibleTableViewTest::aRowInSightIsShownWhole()
+{
+    m_model->setRowCount(60);
+    m_model->setColumnCount(30);
+    m_window->resize(200, 150);
+    QApplication::processEvents();
+    const auto shown = [&](int row, int column) {
+        return !cells()->cellAt(row, column)->state().invisible;
+    };
+    const QRect viewport = m_view->viewport()->rect();
+    QVERIFY(!viewport.intersects(m_view->visualRect(m_model->index(0, 29))));
+    QVERIFY(shown(0, 0));
+    QVERIFY(shown(0, 29));
+    QVERIFY(!shown(59, 0));
+    QVERIFY(!shown(59, 29));
+
+    m_view->scrollTo(m_model->index(59, 29));
+    QApplication::processEvents();
+    QVERIFY(shown(59, 0));
+    QVERIFY(shown(59, 29));
+    QVERIFY(!shown(0, 29));
+
+    m_view->setColumnHidden(3, true);
+    QVERIFY(!shown(59, 3));
+    m_window->hide();
+    QVERIFY(!shown(59, 29));
+}
 
 void AccessibleTableViewTest::init()
 {

@@ -42,7 +42,7 @@ class DrawingTest : public MainWindowTest
 private slots:
     void pixels_data();
     void pixels();
-    void colourSequence();
+    void colorSequence();
     void labelsCoverEarlierCurves();
     void labelsInWindowTextOnlyOnTheFirstDraw();
     void drawShowsOnScreen();
@@ -110,7 +110,7 @@ void DrawingTest::pixels()
 }
 
 // Each draw takes the next colour; the axes and the curve wear it.
-void DrawingTest::colourSequence()
+void DrawingTest::colorSequence()
 {
     const QList<QRgb> expected = {qRgb(0, 0, 0),     qRgb(255, 0, 0),   qRgb(0, 128, 0),
                                   qRgb(0, 0, 255),   qRgb(255, 255, 0), qRgb(128, 128, 128),
@@ -185,10 +185,10 @@ void DrawingTest::labelsInWindowTextOnlyOnTheFirstDraw()
 void DrawingTest::drawShowsOnScreen()
 {
     const QImage before = screenShotOfArea();
-    const QRgb windowColour = form().palette().color(QPalette::Window).rgb();
-    QCOMPARE(before.pixel(0, 0), windowColour);
-    QCOMPARE(before.pixel(324, 221), windowColour);
-    QCOMPARE(before.pixel(648, 440), windowColour);
+    const QRgb windowColor = form().palette().color(QPalette::Window).rgb();
+    QCOMPARE(before.pixel(0, 0), windowColor);
+    QCOMPARE(before.pixel(324, 221), windowColor);
+    QCOMPARE(before.pixel(648, 440), windowColor);
 
     const QImage drawn = draw(StartUpTexts).convertToFormat(QImage::Format_RGB32);
     QTRY_COMPARE(screenShotOfArea(), drawn);

@@ -89,7 +89,7 @@ void ErasingTest::erase_data()
     QTest::addColumn<QStringList>("earlierBases");
     QTest::addColumn<bool>("newInputFirst");
     QTest::addColumn<QSize>("windowSize"); // empty: as it opened
-    QTest::addColumn<QRgb>("nextColour");
+    QTest::addColumn<QRgb>("nextColor");
 
     QTest::newRow("before any draw, which brings the bitmap into being")
         << QStringList{} << false << QSize() << qRgb(0, 0, 0);
@@ -108,7 +108,7 @@ void ErasingTest::erase()
     QFETCH(QStringList, earlierBases);
     QFETCH(bool, newInputFirst);
     QFETCH(QSize, windowSize);
-    QFETCH(QRgb, nextColour);
+    QFETCH(QRgb, nextColor);
 
     for (const QString &a : earlierBases)
         draw(QStringList{a} + StartUpTexts.sliced(1));
@@ -125,7 +125,7 @@ void ErasingTest::erase()
     const QImage next = draw(StartUpTexts);
     QVERIFY(picture().isVisible());
     QCOMPARE(inkOf(next), inkOf(singleGraph));
-    QCOMPARE(next.pixel(onXAxis(next)), nextColour);
+    QCOMPARE(next.pixel(onXAxis(next)), nextColor);
 }
 
 // Hidden, the area shows the window's colour, as before the first draw.
@@ -133,7 +133,7 @@ void ErasingTest::erasedAreaShowsTheWindow()
 {
     draw(StartUpTexts);
     press("Button4");
-    const QRgb windowColour = form().palette().color(QPalette::Window).rgb();
+    const QRgb windowColor = form().palette().color(QPalette::Window).rgb();
     const QPoint topLeft = picture().mapTo(&form(), QPoint(0, 0));
     const QSize size = picture().QWidget::size();
     auto shownAt = [&](QPoint at) {
@@ -150,7 +150,7 @@ void ErasingTest::erasedAreaShowsTheWindow()
         const QPoint at = topLeft + point;
         if (!form().screen()->geometry().contains(form().mapToGlobal(at)))
             continue;
-        QTRY_COMPARE(shownAt(at), windowColour);
+        QTRY_COMPARE(shownAt(at), windowColor);
         ++seen;
     }
     QVERIFY(seen > 0);

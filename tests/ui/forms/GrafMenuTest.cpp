@@ -4,6 +4,7 @@
 
 #include "WindowTesting.h"
 
+#include "ui/accessibility/Announcement.h"
 #include "ui/output/PictureFileDialog.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/table/ValueTableWindow.h"
@@ -11,6 +12,8 @@
 #include <QAbstractItemModel>
 #include <QBackingStore>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMenu>
 #include <QScopeGuard>
@@ -65,8 +68,21 @@ private slots:
     void rightClickOnThePictureOffersItsCommands();
     void tableFollowsThePicture();
     void noSoundIsSaidAndHarmsNothing();
+    void commandsSayWhatTheyDid_data();
+    void commandsSayWhatTheyDid();
+    void savingSaysWhere();
 
 private:
+    // The notification through which the window tells a screen reader what a command did,
+    // cleared.
+    Announcement &announcement() const
+    {
+        auto *told = form().findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!told)
+            qFatal("the main window has no announcement");
+        told->announce(QString());
+        return *told;
+    }
     // Ctrl+S, and `name` typed into the dialog in `folder`: what the dialog saved.
     QString saveThroughTheDialog(const QString &folder, const QString &filter,
                                  const QString &name) const;
@@ -369,6 +385,51 @@ void GrafMenuTest::noSoundIsSaidAndHarmsNothing()
              qPrintable(watcher->seen.text));
     QCOMPARE(picture().image(), before);
     QCOMPARE(fieldTexts(form()), StartUp);
+}
+
+void GrafMenuTest::commandsSayWhatTheyDid_data()
+{
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("heard");
+
+    // Greyed out, the commands still answer their keys: a screen reader user, who does not see
+    // the grey, hears why nothing happens.
+    for (const char *keys : {"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P", "Ctrl+T", "Ctrl+H"})
+        QTest::addRow("%s on an empty picture", keys)
+            << false << QKeySequence(QString::fromLatin1(keys))
+            << QStringLiteral("Obrázek je prázdný.");
+    QTest::newRow("Ctrl+Shift+C: copied") << true << QKeySequence(QStringLiteral("Ctrl+Shift+C"))
+                                          << QStringLiteral("Obrázek je zkopírovaný do schránky.");
+    // The table tells itself as its cell takes the focus.
+    QTest::newRow("Ctrl+T: nothing more")
+        << true << QKeySequence(QStringLiteral("Ctrl+T")) << QString();
+}
+
+void GrafMenuTest::commandsSayWhatTheyDid()
+{
+    QFETCH(bool, drawn);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, heard);
+
+    if (drawn)
+        draw(StartUp);
+    Announcement &told = announcement();
+    QTest::keySequence(&form(), keys);
+    QCOMPARE(told.message(), heard);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void GrafMenuTest::savingSaysWhere()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    draw(StartUp);
+    Announcement &told = announcement();
+    const QString saved = saveThroughTheDialog(folder.path(), {}, QStringLiteral("krivky.svg"));
+    QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("krivky.svg"));
+    QCOMPARE(told.message(), QStringLiteral("Obrázek uložen do krivky.svg ve složce ") +
+                                 QDir(folder.path()).dirName() + u'.');
 }
 
 KRIVKOMER_TEST_MAIN(GrafMenuTest)

@@ -21,7 +21,7 @@ class MainWindowLayoutTest : public MainWindowTest
 private slots:
     void controls_data();
     void controls();
-    void colours();
+    void colors();
     void entryFields();
     void window();
     void controlsKeepTheirPlacesOnResize();
@@ -104,7 +104,7 @@ void MainWindowLayoutTest::controls()
                             .arg(widget->contentsRect().width())));
 }
 
-void MainWindowLayoutTest::colours()
+void MainWindowLayoutTest::colors()
 {
     QCOMPARE(form().palette().color(QPalette::Window),
              QApplication::palette("QMenu").color(QPalette::Window));

@@ -43,8 +43,8 @@ private:
     // Locked fields wear the window's colour, editable ones the white of an entry field.
     void checkLook(const QString &name) const
     {
-        const QPalette colours = form().palette();
-        const QRgb expected = colours.color(locked(name) ? QPalette::Window : QPalette::Base).rgb();
+        const QPalette colors = form().palette();
+        const QRgb expected = colors.color(locked(name) ? QPalette::Window : QPalette::Base).rgb();
         QCOMPARE(backgroundOf(control<QLineEdit>(form(), name)), expected);
     }
 };

@@ -50,7 +50,7 @@ struct RecordedMessages : plot::MessageBox
     QStringList shown;
 };
 
-QRgb swatchColour(const QAbstractItemModel &model, int column)
+QRgb swatchColor(const QAbstractItemModel &model, int column)
 {
     const auto icon =
         qvariant_cast<QIcon>(model.headerData(column, Qt::Horizontal, Qt::DecorationRole));
@@ -69,13 +69,14 @@ private slots:
     void followsTheRecord_data();
     void followsTheRecord();
     void newInputAddsAColumnWithoutResetting();
-    void headersWearTheGraphsColours();
+    void headersWearTheGraphsColors();
     void swatchesAreMadeOnce();
     void valuesOffThePictureAreGreyed_data();
     void valuesOffThePictureAreGreyed();
     void stepChangesTheRowsOnly();
     void playingColumnIsMarked();
-    void aRecordAheadOfTheTableReadsNothing();
+    void aRecordAheadOfTheTableShowsWhatTheViewWasTold_data();
+    void aRecordAheadOfTheTableShowsWhatTheViewWasTold();
 };
 
 void ValueTableModelTest::followsTheRecord_data()
@@ -174,7 +175,7 @@ void ValueTableModelTest::newInputAddsAColumnWithoutResetting()
     QCOMPARE(model.columnCount(), 0);
 }
 
-void ValueTableModelTest::headersWearTheGraphsColours()
+void ValueTableModelTest::headersWearTheGraphsColors()
 {
     RecordedPicture picture;
     for (const char *step : {"2 1", "0.5 1", "Mazání", "1.5 1", "3 1"})
@@ -182,8 +183,8 @@ void ValueTableModelTest::headersWearTheGraphsColours()
     ValueTableModel model(picture.record());
     // The colours go on after Mazání, as on the picture: the third and fourth draws.
     QCOMPARE(columnHeaders(model), (QStringList{"a = 1,5", "a = 3"}));
-    QCOMPARE(swatchColour(model, 0), qRgb(0, 128, 0));
-    QCOMPARE(swatchColour(model, 1), qRgb(0, 0, 255));
+    QCOMPARE(swatchColor(model, 0), qRgb(0, 128, 0));
+    QCOMPARE(swatchColor(model, 1), qRgb(0, 0, 255));
     QCOMPARE(columnHeaders(model, Qt::AccessibleTextRole),
              (QStringList{"a = 1,5, zelená", "a = 3, modrá"}));
 }
@@ -309,20 +310,36 @@ void ValueTableModelTest::playingColumnIsMarked()
              (QStringList{"a = 2, černá", "a = 0, červená"}));
 }
 
-// Between an erase and the main window's word of it, a view may still ask for the columns that
-// were: it gets nothing, rather than a read past the record.
-void ValueTableModelTest::aRecordAheadOfTheTableReadsNothing()
+void ValueTableModelTest::aRecordAheadOfTheTableShowsWhatTheViewWasTold_data()
 {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("headersAfter");
+    QTest::newRow("Mazání") << QStringList{"Mazání"} << QStringList{};
+    QTest::newRow("Mazání and a draw") << QStringList{"Mazání", "3 1"} << QStringList{"a = 3"};
+    QTest::newRow("a draw more") << QStringList{"3 1"} << QStringList{"a = 2", "a = 3"};
+}
+
+// Between a change of the record and the main window's word of it, a view may still ask for
+// what it was told: the columns as they were, headers and cells of the same graphs, and never a
+// read past the record. The word brings the change.
+void ValueTableModelTest::aRecordAheadOfTheTableShowsWhatTheViewWasTold()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, headersAfter);
+
     RecordedPicture picture;
     picture.run("2 1");
     ValueTableModel model(picture.record());
-    picture.run("Mazání");
-    QCOMPARE(model.columnCount(), 1);
-    QVERIFY(!model.headerData(0, Qt::Horizontal).isValid());
-    QVERIFY(!model.index(0, 0).data().isValid());
-    QVERIFY(!model.index(0, 0).data(Qt::AccessibleTextRole).isValid());
+    const Shown before = shown(model);
+    for (const QString &step : steps)
+        picture.run(step);
+    QCOMPARE(columnHeaders(model), QStringList{"a = 2"});
+    QCOMPARE(columnHeaders(model, Qt::AccessibleTextRole), QStringList{"a = 2, černá"});
+    QCOMPARE(shown(model), before);
+    QCOMPARE(model.index(0, 0).data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("x = minus 1, a = 2: 0,5"));
     model.pictureChanged();
-    QCOMPARE(model.columnCount(), 0);
+    QCOMPARE(columnHeaders(model), headersAfter);
 }
 
 KRIVKOMER_TEST_MAIN(ValueTableModelTest)

@@ -5,6 +5,7 @@
 #include "PictureRecordTesting.h"
 #include "WindowTesting.h"
 
+#include "ui/accessibility/Announcement.h"
 #include "ui/table/ValueTableWindow.h"
 #include "ui/widgets/ApplicationTitle.h"
 #include "ui/widgets/WindowPlacement.h"
@@ -85,6 +86,14 @@ private:
     QTableView &table() const { return *control<QTableView>(*m_window, "table"); }
     QLineEdit &stepField() const { return *control<QLineEdit>(*m_window, "stepField"); }
     QPushButton &playButton() const { return *control<QPushButton>(*m_window, "playButton"); }
+    // What the window last told a screen reader of a command.
+    const Announcement &announcement() const
+    {
+        const auto *told = m_window->findChild<Announcement *>();
+        if (!told)
+            qFatal("the table's window has no announcement");
+        return *told;
+    }
     // Types into "Krok" and presses Enter; what the message box said, if one opened.
     BoxSeen typeStep(const QString &typed);
     QStringList rowHeaders() const;
@@ -147,7 +156,8 @@ void ValueTableWindowTest::namedForAScreenReader()
     QCOMPARE(accessible(m_window)->text(QAccessible::Name), QStringLiteral("Tabulka hodnot"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Tabulka hodnot"));
     QCOMPARE(accessible(&table())->role(), QAccessible::Table);
-    QCOMPARE(accessible(&table())->text(QAccessible::Name), QStringLiteral("Tabulka hodnot"));
+    // Not the window's title again: Orca says both as the table takes the focus.
+    QCOMPARE(accessible(&table())->text(QAccessible::Name), QStringLiteral("Hodnoty grafů"));
     // The field takes its name from its label, whose mnemonic leads to it.
     QAccessibleInterface *field = accessible(&stepField());
     QCOMPARE(field->role(), QAccessible::EditableText);
@@ -170,22 +180,46 @@ void ValueTableWindowTest::cellsAndHeadersAsAScreenReaderHearsThem_data()
     QTest::addColumn<QString>("rowHeader");
     QTest::addColumn<QString>("columnHeader");
 
-    // On x from -1 to 1 in steps of 0.5, row 0 is x = -1 and row 4 is x = 1.
-    QTest::newRow("a value") << QStringList{"2 1"} << 0 << 0 << "x = −1, a = 2: 0,5"
-                             << "x = −1"
+    // On x from -1 to 1 in steps of 0.5, row 0 is x = -1 and row 4 is x = 1. Every number in
+    // the words a Czech voice reads as meant: "minus", a decimal comma, "krát 10 na".
+    QTest::newRow("a value") << QStringList{"2 1"} << 0 << 0 << "x = minus 1, a = 2: 0,5"
+                             << "x = minus 1"
                              << "a = 2, černá";
     QTest::newRow("a value off the picture")
         << QStringList{"2 1", "10 1 5"} << 4 << 1 << "x = 1, a = 10: 10, mimo obrázek"
         << "x = 1"
         << "a = 10, červená";
     QTest::newRow("0^x left of the axis")
-        << QStringList{"2 1", "0.5 1", "0 1"} << 1 << 2 << "x = −0,5, a = 0: –"
-        << "x = −0,5"
+        << QStringList{"2 1", "0.5 1", "0 1"} << 1 << 2 << "x = minus 0,5, a = 0: bez hodnoty"
+        << "x = minus 0,5"
         << "a = 0, zelená";
     QTest::newRow("outside the graph's own range")
-        << QStringList{"2 1", "1.5 0.5"} << 0 << 1 << "x = −1, a = 1,5: mimo rozsah grafu"
-        << "x = −1"
+        << QStringList{"2 1", "1.5 0.5"} << 0 << 1 << "x = minus 1, a = 1,5: mimo rozsah grafu"
+        << "x = minus 1"
         << "a = 1,5, červená";
+    QTest::newRow("a base and a value in powers of ten")
+        << QStringList{"1e-4000 1 5"} << 0 << 0
+        << "x = minus 1, a = 1 krát 10 na minus 4000: 1 krát 10 na 4000, mimo obrázek"
+        << "x = minus 1"
+        << "a = 1 krát 10 na minus 4000, černá";
+    QTest::newRow("the far end of such a column")
+        << QStringList{"1e-4000 3 10"} << 0 << 0
+        << "x = minus 3, a = 1 krát 10 na minus 4000: 1 krát 10 na 12000, mimo obrázek"
+        << "x = minus 3"
+        << "a = 1 krát 10 na minus 4000, černá";
+    // The base alone cannot tell these apart; the number of the graph does, in the order drawn.
+    QTest::newRow("the second of two graphs with one base")
+        << QStringList{"2 1", "0.5 1", "2 1"} << 2 << 2 << "x = 0, a = 2, graf 3: 1"
+        << "x = 0"
+        << "a = 2, graf 3, zelená";
+    QTest::newRow("the first of them")
+        << QStringList{"2 1", "0.5 1", "2 1"} << 2 << 0 << "x = 0, a = 2, graf 1: 1"
+        << "x = 0"
+        << "a = 2, graf 1, černá";
+    QTest::newRow("a third base among them, told alone")
+        << QStringList{"2 1", "0.5 1", "2 1"} << 2 << 1 << "x = 0, a = 0,5: 1"
+        << "x = 0"
+        << "a = 0,5, červená";
 }
 
 // What the table's cells and header cells (AccessibleTableView) are named by, as Qt's own are:
@@ -327,26 +361,32 @@ void ValueTableWindowTest::stepChecks_data()
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("told"); // to a screen reader, of the rows
 
     const QString refused = "Chybně zadaný údaj Krok, 0.01<=Krok<=3";
     const QStringList halves = {"x = −1,5", "x = −1", "x = −0,5", "x = 0",
                                 "x = 0,5",  "x = 1",  "x = 1,5"};
     const QStringList ones = {"x = −1,5", "x = −1", "x = 0", "x = 1", "x = 1,5"};
 
-    QTest::newRow("the default step") << QStringList{} << halves << QString();
-    QTest::newRow("a step of 1") << QStringList{"1"} << ones << QString();
+    QTest::newRow("the default step") << QStringList{} << halves << QString() << QString();
+    QTest::newRow("a step of 1") << QStringList{"1"} << ones << QString() << "Tabulka má 5 řádků.";
     QTest::newRow("the widest step")
-        << QStringList{"3"} << QStringList{"x = −1,5", "x = 0", "x = 1,5"} << QString();
+        << QStringList{"3"} << QStringList{"x = −1,5", "x = 0", "x = 1,5"} << QString()
+        << "Tabulka má 3 řádky.";
     QTest::newRow("the program's number syntax")
         << QStringList{"  .75e0"}
-        << QStringList{"x = −1,5", "x = −0,75", "x = 0", "x = 0,75", "x = 1,5"} << QString();
-    QTest::newRow("a decimal comma is refused") << QStringList{"0,5"} << halves << refused;
-    QTest::newRow("above 3") << QStringList{"3.01"} << halves << refused;
-    QTest::newRow("below 0.01") << QStringList{"0.009"} << halves << refused;
-    QTest::newRow("zero") << QStringList{"0"} << halves << refused;
-    QTest::newRow("nothing") << QStringList{""} << halves << refused;
+        << QStringList{"x = −1,5", "x = −0,75", "x = 0", "x = 0,75", "x = 1,5"} << QString()
+        << "Tabulka má 5 řádků.";
+    QTest::newRow("the same step again, told again")
+        << QStringList{"0.5"} << halves << QString() << "Tabulka má 7 řádků.";
+    QTest::newRow("a decimal comma is refused")
+        << QStringList{"0,5"} << halves << refused << QString();
+    QTest::newRow("above 3") << QStringList{"3.01"} << halves << refused << QString();
+    QTest::newRow("below 0.01") << QStringList{"0.009"} << halves << refused << QString();
+    QTest::newRow("zero") << QStringList{"0"} << halves << refused << QString();
+    QTest::newRow("nothing") << QStringList{""} << halves << refused << QString();
     QTest::newRow("a refused step keeps the one accepted before")
-        << QStringList{"1", "5"} << ones << refused;
+        << QStringList{"1", "5"} << ones << refused << "Tabulka má 5 řádků.";
 }
 
 // "Krok" takes its step on Enter; a refused one is told in the program's plain message box and
@@ -356,12 +396,14 @@ void ValueTableWindowTest::stepChecks()
     QFETCH(QStringList, typed);
     QFETCH(QStringList, rows);
     QFETCH(QString, message);
+    QFETCH(QString, told);
 
     open({"2 1.5"});
     BoxSeen last;
     for (const QString &text : typed)
         last = typeStep(text);
     QCOMPARE(rowHeaders(), rows);
+    QCOMPARE(announcement().message(), told);
     QCOMPARE(last.opened, !message.isEmpty());
     if (!last.opened)
         return;
@@ -396,6 +438,7 @@ void ValueTableWindowTest::copy_data()
     QTest::addColumn<QList<QPoint>>("cells"); // (column, row)
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("told"); // to a screen reader
 
     const QString head = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
     const QString tail = "</table></body></html>\n";
@@ -413,7 +456,8 @@ void ValueTableWindowTest::copy_data()
                "<td>9,99999999999999999999·10^−451</td></tr>\n"
                "<tr><td>0</td><td>1</td><td>1</td><td>1</td><td>1</td></tr>\n"
                "<tr><td>3</td><td>3,375</td><td>0</td><td></td><td>1·10^450</td></tr>\n" +
-               tail;
+               tail
+        << "Zkopírováno do schránky: 12 hodnot.";
     QTest::newRow("a block of cells") << QList<QPoint>{{0, 1}, {1, 1}, {0, 2}, {1, 2}}
                                       << "x\ta = 1,5\ta = 0\n"
                                          "0\t1\t1\n"
@@ -422,7 +466,8 @@ void ValueTableWindowTest::copy_data()
                                              "<tr><th>x</th><th>a = 1,5</th><th>a = 0</th></tr>\n"
                                              "<tr><td>0</td><td>1</td><td>1</td></tr>\n"
                                              "<tr><td>3</td><td>3,375</td><td>0</td></tr>\n" +
-                                             tail;
+                                             tail
+                                      << "Zkopírováno do schránky: 4 hodnoty.";
     QTest::newRow("cells apart leave the others of their rows and columns empty")
         << QList<QPoint>{{0, 0}, {2, 2}}
         << "x\ta = 1,5\ta = 2\n"
@@ -432,7 +477,8 @@ void ValueTableWindowTest::copy_data()
                "<tr><th>x</th><th>a = 1,5</th><th>a = 2</th></tr>\n"
                "<tr><td>-3</td><td>0,296296296296296296296</td><td></td></tr>\n"
                "<tr><td>3</td><td></td><td></td></tr>\n" +
-               tail;
+               tail
+        << "Zkopírováno do schránky: 2 hodnoty.";
 }
 
 // Ctrl+C: numbers in full precision with the decimal comma, which a spreadsheet in a Czech
@@ -442,6 +488,7 @@ void ValueTableWindowTest::copy()
     QFETCH(QList<QPoint>, cells);
     QFETCH(QString, text);
     QFETCH(QString, html);
+    QFETCH(QString, told);
 
     // Rows at x = -3, 0 and 3; 2^x is drawn only from -1 to 1.
     open({"1.5 3", "0 3", "2 1", "1e150 3"});
@@ -456,6 +503,7 @@ void ValueTableWindowTest::copy()
     QCOMPARE(copied->text(), text);
     QVERIFY(copied->hasHtml());
     QCOMPARE(copied->html(), html);
+    QCOMPARE(announcement().message(), told);
 }
 
 void ValueTableWindowTest::copyInTheStepFieldCopiesItsText()
