@@ -53,6 +53,9 @@ TForm1::TForm1(QWidget *parent)
     windowFont.setPixelSize(13);
     setFont(windowFont);
     ui->setupUi(this);
+    // The last command of the menu Graf, the one that needs no picture.
+    Zkoumatzaklad1 = ui->Graf1->addAction(QStringLiteral("&Zkoumat základ…"));
+    Zkoumatzaklad1->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     connectCommands();
     setUpFonts();
 
@@ -62,14 +65,6 @@ TForm1::TForm1(QWidget *parent)
                            QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(windowPalette);
     lockWhileReadOnly(entryFields());
-    Zkoumatzaklad1 = ui->Graf1->addAction(QStringLiteral("&Zkoumat základ…"), this,
-                                          &TForm1::Zkoumatzaklad1Click);
-    Zkoumatzaklad1->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-    for (QLineEdit *limit : limitFields())
-        connect(limit, &QLineEdit::textChanged, this, [this] {
-            if (explorer)
-                explorer->nextDrawChanged();
-        });
     pictureChanged();
     ui->clientArea->installEventFilter(this);
 
@@ -99,6 +94,13 @@ void TForm1::connectCommands()
     connect(ui->Tabulkahodnot1, &QAction::triggered, this, &TForm1::Tabulkahodnot1Click);
     connect(ui->Prehratgrafy1, &QAction::triggered, this, &TForm1::Prehratgrafy1Click);
     connect(ui->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
+    connect(Zkoumatzaklad1, &QAction::triggered, this, &TForm1::Zkoumatzaklad1Click);
+    // The preview follows the limits as they are typed.
+    for (QLineEdit *limit : limitFields())
+        connect(limit, &QLineEdit::textChanged, this, [this] {
+            if (explorer)
+                explorer->nextDrawChanged();
+        });
 }
 
 std::array<QLineEdit *, 5> TForm1::entryFields() const
