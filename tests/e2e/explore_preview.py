@@ -7,15 +7,15 @@
 """The preview of "Zkoumat základ" read from screenshots of the plotting area, held against the
 core's figures of it (PreviewFigures). Every image is the plotting area alone, in device pixels.
 
-  explore_preview.py preview BEFORE SHOWN FIGURES COLOUR
-    SHOWN is BEFORE with the preview over it: every pixel that differs is of COLOUR (RRGGBB),
+  explore_preview.py preview BEFORE SHOWN FIGURES COLOR
+    SHOWN is BEFORE with the preview over it: every pixel that differs is of COLOR (RRGGBB),
     lies on the curve of the figures' rows (within the pen's reach of their polyline), each of
     the figures' dashes shows, and nothing shows in the gaps between them.
-  explore_preview.py drawn BEFORE SHOWN COPY AFTER NEXT_COLOUR
+  explore_preview.py drawn BEFORE SHOWN COPY AFTER NEXT_COLOR
     "Nakreslit" drew the base, and COPY (the clipboard's picture after it) holds the solid
     curve under every pixel of the dashes that SHOWN had over BEFORE, in their colour; COPY has
-    nothing of the preview, whose colour is now NEXT_COLOUR: AFTER, the screen after the draw,
-    differs from COPY only in pixels of NEXT_COLOUR, each on a pixel of the drawn curve.
+    nothing of the preview, whose colour is now NEXT_COLOR: AFTER, the screen after the draw,
+    differs from COPY only in pixels of NEXT_COLOR, each on a pixel of the drawn curve.
 
 Exits 1 with the reason on stderr when a check fails.
 """
@@ -35,7 +35,7 @@ def pixels(path):
     return np.frombuffer(raw, dtype=np.uint8).reshape(height, width, 3).astype(np.int32)
 
 
-def colour(text):
+def color(text):
     return np.array([int(text[i:i + 2], 16) for i in (0, 2, 4)], dtype=np.int32)
 
 
@@ -116,23 +116,23 @@ def check_preview(before, shown, figures, want):
     return over
 
 
-def check_drawn(before, shown, copy, after, next_colour):
+def check_drawn(before, shown, copy, after, next_color):
     over = differing(shown, before)
     ys, xs = np.nonzero(over)
-    dash_colour = shown[ys[0], xs[0]]
-    under = ~(copy[ys, xs] == dash_colour).all(axis=1)
+    dash_color = shown[ys[0], xs[0]]
+    under = ~(copy[ys, xs] == dash_color).all(axis=1)
     if under.any():
         i = int(np.flatnonzero(under)[0])
         raise Failure(f"{int(under.sum())} of the dashes' {len(xs)} pixels have no drawn curve "
                       f"under them, the first at ({xs[i]}, {ys[i]}): {copy[ys[i], xs[i]]}")
-    if (copy == next_colour).all(axis=2).any():
+    if (copy == next_color).all(axis=2).any():
         raise Failure("the copied picture holds pixels of the preview's colour")
     ys, xs = np.nonzero(differing(after, copy))
     if len(xs) == 0:
         raise Failure("no preview over the picture after the draw")
-    if not (after[ys, xs] == next_colour).all(axis=1).all():
+    if not (after[ys, xs] == next_color).all(axis=1).all():
         raise Failure("the screen after the draw differs from the copy in more than the preview")
-    off = ~(copy[ys, xs] == dash_colour).all(axis=1)
+    off = ~(copy[ys, xs] == dash_color).all(axis=1)
     if off.any():
         i = int(np.flatnonzero(off)[0])
         raise Failure(f"{int(off.sum())} pixels of the preview after the draw lie off the drawn "
@@ -143,10 +143,10 @@ def main():
     try:
         if sys.argv[1] == "preview":
             before, shown = pixels(sys.argv[2]), pixels(sys.argv[3])
-            over = check_preview(before, shown, read_figures(sys.argv[4]), colour(sys.argv[5]))
+            over = check_preview(before, shown, read_figures(sys.argv[4]), color(sys.argv[5]))
             print(f"{int(over.sum())} pixels of dashes over the picture")
         elif sys.argv[1] == "drawn":
-            check_drawn(*(pixels(p) for p in sys.argv[2:6]), colour(sys.argv[6]))
+            check_drawn(*(pixels(p) for p in sys.argv[2:6]), color(sys.argv[6]))
         else:
             raise Failure(f"unknown check {sys.argv[1]}")
     except Failure as failure:

@@ -190,7 +190,7 @@ void ExploreWindow::updatePreview()
         spoken = QString::fromStdString(plot::previewSentence(*m_preview));
     }
     if (isVisible()) {
-        const plot::Rgb rgb = next.colour.rgb;
+        const plot::Rgb rgb = next.color.rgb;
         m_overlay.setPreview(m_preview, QColor(rgb.red, rgb.green, rgb.blue));
     }
     m_words->setText(shown);

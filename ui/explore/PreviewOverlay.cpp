@@ -18,7 +18,7 @@ PreviewOverlay::~PreviewOverlay()
     hide();
 }
 
-void PreviewOverlay::setPreview(const std::optional<plot::PreviewCurve> &preview, QColor colour)
+void PreviewOverlay::setPreview(const std::optional<plot::PreviewCurve> &preview, QColor color)
 {
     m_dashes.clear();
     if (preview) {
@@ -31,7 +31,7 @@ void PreviewOverlay::setPreview(const std::optional<plot::PreviewCurve> &preview
         }
         m_penWidth = preview->penWidth;
     }
-    m_colour = colour;
+    m_color = color;
     // update(), never repaint(): a held key or a drag asks for many frames between two turns of
     // the event loop, and only the latest is painted.
     if (!m_shown) {
@@ -59,7 +59,7 @@ void PreviewOverlay::paint(QPainter &painter) const
         return;
     // The drawn curve's pen (PainterCanvas on a bitmap): no antialiasing, Qt's bevel joins.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(m_colour, m_penWidth, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    painter.setPen(QPen(m_color, m_penWidth, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
     for (const QPolygon &dash : m_dashes)
         painter.drawPolyline(dash);

@@ -33,7 +33,7 @@ public:
 
     // Shows this preview in this colour, or none; the picture repaints at the next turn of the
     // event loop, once however many changes come before it.
-    void setPreview(const std::optional<plot::PreviewCurve> &preview, QColor colour);
+    void setPreview(const std::optional<plot::PreviewCurve> &preview, QColor color);
     // Takes the preview off the picture.
     void hide();
 
@@ -45,5 +45,5 @@ private:
     bool m_shown = false;
     std::vector<QPolygon> m_dashes;
     int m_penWidth = 1;
-    QColor m_colour;
+    QColor m_color;
 };

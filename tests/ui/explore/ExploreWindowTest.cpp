@@ -20,7 +20,7 @@ using namespace testing;
 
 namespace {
 
-QColor colourOf(plot::Rgb rgb)
+QColor colorOf(plot::Rgb rgb)
 {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
@@ -262,17 +262,17 @@ void ExploreWindowTest::previewLiesOnTheCurveOfTheNextDraw()
     QVERIFY(dashes.size() > 100);
     const QImage shown = screen();
     for (const QPoint &p : dashes)
-        QCOMPARE(QColor(shown.pixel(p)), colourOf(plot::colors::Red));
+        QCOMPARE(QColor(shown.pixel(p)), colorOf(plot::colors::Red));
 
     QTest::keyClick(&explorer, Qt::Key_Return);
     QCOMPARE(control<QLineEdit>(form(), "Edit1")->text(), QStringLiteral("2.51189"));
     const QImage after = picture().image();
     QList<QPoint> curve; // the new graph's pixels
     for (const QPoint &p : overPicture(after, before))
-        if (QColor(after.pixel(p)) == colourOf(plot::colors::Red))
+        if (QColor(after.pixel(p)) == colorOf(plot::colors::Red))
             curve << p;
     for (const QPoint &p : dashes)
-        QVERIFY2(QColor(after.pixel(p)) == colourOf(plot::colors::Red),
+        QVERIFY2(QColor(after.pixel(p)) == colorOf(plot::colors::Red),
                  qPrintable(QStringLiteral("a dash's pixel (%1, %2) is off the drawn curve")
                                 .arg(p.x())
                                 .arg(p.y())));
@@ -286,7 +286,7 @@ void ExploreWindowTest::previewLiesOnTheCurveOfTheNextDraw()
     const QList<QPoint> next = overPicture(screen(), after);
     QVERIFY(!next.isEmpty());
     for (const QPoint &p : next)
-        QCOMPARE(QColor(screen().pixel(p)), colourOf(plot::colors::Green));
+        QCOMPARE(QColor(screen().pixel(p)), colorOf(plot::colors::Green));
 }
 
 void ExploreWindowTest::previewIsNotPartOfThePicture()
