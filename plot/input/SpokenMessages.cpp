@@ -18,6 +18,10 @@ std::string spokenText(std::string_view shown)
         return "Chybně zadaný údaj Xmin, Xmin nejméně minus 3";
     if (shown == messages::BadXmax)
         return "Chybně zadaný údaj Xmax, Xmax nejvýše 3";
+    if (shown == "Pro nastavené hodnoty je vhodné volit a<=10. Barva os odpovídá barvě naposled "
+                 "nakresleného grafu.")
+        return "Pro nastavené hodnoty je vhodné volit a nejvýše 10. Barva os odpovídá barvě "
+               "naposled nakresleného grafu.";
     if (shown == "Graf exponenciální funkce y=a^x")
         return "Graf exponenciální funkce y rovná se a na x";
     return std::string(shown);

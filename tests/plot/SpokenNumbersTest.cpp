@@ -128,6 +128,11 @@ const Row Rows[] = {
     {"stepRefusal", text(plot::messages::BadStep), "Chybně zadaný údaj Krok, krok od 0,01 do 3"},
     {"heading", text("Graf exponenciální funkce y=a^x"),
      "Graf exponenciální funkce y rovná se a na x"},
+    {"hint",
+     text("Pro nastavené hodnoty je vhodné volit a<=10. Barva os odpovídá barvě naposled "
+          "nakresleného grafu."),
+     "Pro nastavené hodnoty je vhodné volit a nejvýše 10. Barva os odpovídá barvě naposled "
+     "nakresleného grafu."},
 
     // A typed text while short: its own digits, in words.
     {"typedPointAsComma", typed("1.5"), "1,5"},

@@ -76,6 +76,7 @@ TForm1::TForm1(QWidget *parent)
         announcement->announce(QString::fromStdString(plot::emptyPictureReport()));
     });
     nameForListening(*ui->Label4);
+    nameForListening(*ui->Label2);
     LineEditField(*ui->Edit1).setFocus();
 }
 

@@ -125,6 +125,11 @@ void AccessibilityTest::controlNames_data()
     QTest::newRow("the heading") << "Label4"
                                  << "Graf exponenciální funkce y rovná se a na x"
                                  << QAccessible::StaticText;
+    QTest::newRow("the hint, its comparison in words")
+        << "Label2"
+        << "Pro nastavené hodnoty je vhodné volit a nejvýše 10. Barva os odpovídá barvě naposled "
+           "nakresleného grafu."
+        << QAccessible::StaticText;
     QTest::newRow("a label heard as it stands keeps its text")
         << "Label1"
         << "Zadejte a" << QAccessible::StaticText;
