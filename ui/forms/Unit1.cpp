@@ -46,7 +46,10 @@ TForm1::TForm1(QWidget *parent)
     windowFont.setFamilies({QStringLiteral("MS Sans Serif")});
     windowFont.setPixelSize(13);
     setFont(windowFont);
-    ui->setupUi(this);
+    {
+        const FirstLayoutsIn firstLayouts(*this, windowFont);
+        ui->setupUi(this);
+    }
     connectCommands();
     setUpFonts();
 
