@@ -10,14 +10,13 @@
 #include "ui/widgets/ErrorHandler.h"
 #include "ui/widgets/Icons.h"
 
+#include <QWindow>
+
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     // Ties our windows to the installed desktop entry, and so to its name and icon.
     setDesktopFileName(QStringLiteral("krivkomer"));
-    // Every window of ours, the message boxes too, shows the program's icon in its title bar
-    // and in the task switcher.
-    setWindowIcon(programIcon());
     installCzechQtTranslation();
     installAccessibility();
     installFocusAfterDialogs();
@@ -27,5 +26,21 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     bool handled = false;
     runCommand([&] { handled = QApplication::notify(receiver, event); });
+    if (!iconGiven && event->type() == QEvent::Expose)
+        giveIconOnceShown(receiver);
     return handled;
+}
+
+void Application::giveIconOnceShown(QObject *receiver)
+{
+    // Drawing the icon from its SVG for the title bar, at four sizes, would come before the
+    // window's first paint, which does not show it; so it waits until a window has been
+    // painted on the screen (widgets paint as their window is exposed, and flush at once).
+    auto *window = qobject_cast<QWindow *>(receiver);
+    if (window == nullptr || !window->isExposed())
+        return;
+    iconGiven = true;
+    // Every window of ours, the message boxes too, shows the program's icon in its title bar
+    // and in the task switcher.
+    setWindowIcon(programIcon());
 }

@@ -16,4 +16,9 @@ public:
     Application(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void giveIconOnceShown(QObject *receiver);
+
+    bool iconGiven = false;
 };

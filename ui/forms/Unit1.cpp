@@ -52,7 +52,10 @@ TForm1::TForm1(QWidget *parent)
     windowFont.setFamilies({QStringLiteral("MS Sans Serif")});
     windowFont.setPixelSize(13);
     setFont(windowFont);
-    ui->setupUi(this);
+    {
+        const FirstLayoutsIn firstLayouts(*this, windowFont);
+        ui->setupUi(this);
+    }
     // The last command of the menu Graf, the one that needs no picture.
     Zkoumatzaklad1 = ui->Graf1->addAction(QStringLiteral("&Zkoumat základ…"));
     Zkoumatzaklad1->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));

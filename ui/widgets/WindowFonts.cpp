@@ -4,8 +4,11 @@
 
 #include "ui/widgets/WindowFonts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QWidget>
 
 void useStandInsForMsSansSerif()
@@ -13,6 +16,24 @@ void useStandInsForMsSansSerif()
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
+}
+
+FirstLayoutsIn::FirstLayoutsIn(QWidget &window, const QFont &font)
+    : window(window)
+    , applicationFont(QGuiApplication::font())
+{
+    QGuiApplication::setFont(font);
+}
+
+FirstLayoutsIn::~FirstLayoutsIn()
+{
+    QGuiApplication::setFont(applicationFont);
+    // What QApplication::setFont tells every widget, here only ours: a menu, a window of its
+    // own, took the font above as its natural one.
+    QEvent fontChange(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(&window, &fontChange);
+    for (QWidget *widget : window.findChildren<QWidget *>())
+        QCoreApplication::sendEvent(widget, &fontChange);
 }
 
 void setPixelHeight(QWidget *widget, int pixels)

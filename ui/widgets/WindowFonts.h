@@ -16,6 +16,23 @@ class QWidget;
 // everywhere but Windows. Call before the first window is built from its form.
 void useStandInsForMsSansSerif();
 
+// While it lives, widgets made for `window` lay out their first text in `font`, which they
+// will show: a line edit lays out its text in the application's font before it takes its
+// own, and every face costs start-up a match through fontconfig. Afterwards the application
+// font is put back and every widget of `window`, its menus too, takes its font afresh.
+class FirstLayoutsIn
+{
+public:
+    FirstLayoutsIn(QWidget &window, const QFont &font);
+    ~FirstLayoutsIn();
+    FirstLayoutsIn(const FirstLayoutsIn &) = delete;
+    FirstLayoutsIn &operator=(const FirstLayoutsIn &) = delete;
+
+private:
+    QWidget &window;
+    const QFont applicationFont;
+};
+
 // Designer's font element knows only point sizes, and the layouts were drawn in pixel heights,
 // which on a scaled screen grow with the positions.
 void setPixelHeight(QWidget *widget, int pixels);
