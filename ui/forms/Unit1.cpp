@@ -331,6 +331,9 @@ void TForm1::Zkoumatzaklad1Click()
                 this);
             connect(explorer, &ExploreWindow::drawRequested, this, [this](const QString &text) {
                 ui->Edit1->setText(text);
+                // Shown from its first digit, as a field filled for the user shows it: the
+                // caret Qt leaves at the end would show a long base's last digits alone.
+                ui->Edit1->setCursorPosition(0);
                 Button1Click();
             });
             connect(explorer, &ExploreWindow::playRequested, this,

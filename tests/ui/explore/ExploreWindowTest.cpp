@@ -266,6 +266,8 @@ void ExploreWindowTest::previewLiesOnTheCurveOfTheNextDraw()
 
     QTest::keyClick(&explorer, Qt::Key_Return);
     QCOMPARE(control<QLineEdit>(form(), "Edit1")->text(), QStringLiteral("2.51189"));
+    // The narrow field shows the base from its first digit, not its last ones.
+    QCOMPARE(control<QLineEdit>(form(), "Edit1")->cursorPosition(), 0);
     const QImage after = picture().image();
     QList<QPoint> curve; // the new graph's pixels
     for (const QPoint &p : overPicture(after, before))
