@@ -52,11 +52,13 @@ ExploreWindow::ExploreWindow(PlotImage &picture, std::function<plot::NextDraw()>
     m_slider = new BaseSlider(m_scale, this);
     // Not the slider's buddy: a screen reader would name the slider by the label's text and
     // leave out its value, which the slider's own name says in words.
+    // Long enough for a hand to place a base with the mouse, in a row shared with the buttons.
+    m_slider->setMinimumWidth(3 * m_slider->sizeHint().width());
     auto *sliderLabel = new QLabel(QStringLiteral("Základ a:"), this);
     m_value = new QLineEdit(this);
     m_value->setAccessibleName(QStringLiteral("Hodnota a"));
-    m_value->setMaximumWidth(m_value->fontMetrics().horizontalAdvance(QStringLiteral("0,0000000")) +
-                             12);
+    m_value->setFixedWidth(m_value->fontMetrics().horizontalAdvance(QStringLiteral("0,0000000")) +
+                           12);
     m_words = new QLabel(this);
     m_words->setWordWrap(true);
     // Two lines' room from the start, so that the window keeps its size as the words change.
@@ -80,16 +82,18 @@ ExploreWindow::ExploreWindow(PlotImage &picture, std::function<plot::NextDraw()>
     oneButton->setObjectName(QStringLiteral("oneButton"));
     m_announcement->setObjectName(QStringLiteral("announcement"));
 
+    // Two rows, the controls in the first and the words under them: a wide, low window fits
+    // above the picture where the main window fills the screen (200 % on a laptop's screen),
+    // so it need not cover any of the picture.
     auto *grid = new QGridLayout(this);
     grid->addWidget(sliderLabel, 0, 0);
     grid->addWidget(m_slider, 0, 1);
     grid->addWidget(m_value, 0, 2);
-    grid->addWidget(m_words, 1, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {m_drawButton, m_playButton, m_sweepButton, oneButton})
         buttons->addWidget(button);
-    buttons->addStretch();
-    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->addLayout(buttons, 0, 3);
+    grid->addWidget(m_words, 1, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     setTabOrder(m_slider, m_value);
 
