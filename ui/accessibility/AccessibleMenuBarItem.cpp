@@ -4,6 +4,7 @@
 
 #include "ui/accessibility/AccessibleMenuBarItem.h"
 
+#include "ui/accessibility/SpokenText.h"
 #include "ui/widgets/WindowCommand.h"
 
 #include <QAction>
@@ -11,22 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-
-namespace {
-
-// The item's text as the menu bar shows it: "&O programu" shows "O programu", "&&" one "&".
-QString shownText(const QString &text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
-} // namespace
 
 AccessibleMenuBarItem::AccessibleMenuBarItem(QMenuBar *menuBar, QAction *action)
     : m_menuBar(menuBar)
@@ -87,7 +72,7 @@ QString AccessibleMenuBarItem::text(QAccessible::Text type) const
 {
     switch (type) {
     case QAccessible::Name:
-        return shownText(m_action->text());
+        return shownMenuText(m_action->text());
     case QAccessible::Description:
         return QStringLiteral("Položka hlavní nabídky");
     case QAccessible::Accelerator:

@@ -4,6 +4,7 @@
 
 #include "ui/accessibility/AccessibleMenuItem.h"
 
+#include "ui/accessibility/SpokenText.h"
 #include "ui/widgets/WindowCommand.h"
 
 #include <QAction>
@@ -12,18 +13,6 @@
 #include <QStyle>
 
 namespace {
-
-// The item's text as the menu shows it: "&Tisk…" shows "Tisk…", "&&" one "&".
-QString shownText(const QString &text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
-}
 
 // One key with its modifiers as GTK writes an accelerator: "<Control><Shift>c", "<Alt>F4".
 QString gtkAccelerator(QKeyCombination key)
@@ -136,7 +125,7 @@ QString AccessibleMenuItem::text(QAccessible::Text type) const
         return {};
     switch (type) {
     case QAccessible::Name:
-        return shownText(m_action->text());
+        return shownMenuText(m_action->text());
     case QAccessible::Accelerator:
         return (m_action->shortcut().isEmpty() ? QKeySequence::mnemonic(m_action->text())
                                                : m_action->shortcut())

@@ -13,6 +13,17 @@ QString spokenText(const QString &shown)
     return QString::fromStdString(plot::spokenText(shown.toStdString()));
 }
 
+QString shownMenuText(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 void nameForListening(QLabel &label)
 {
     const QString spoken = spokenText(label.text());

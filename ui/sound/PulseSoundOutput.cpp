@@ -158,10 +158,10 @@ void Connection::onContextState()
 void Connection::openStream()
 {
     const SoundStreamFormat &format = m_shared->format;
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(format.sampleRate),
-                              std::uint8_t(format.channels)};
+    const pa_sample_spec samples{PA_SAMPLE_S16NE, std::uint32_t(format.sampleRate),
+                                 std::uint8_t(format.channels)};
     // The name the desktop's sound settings show beside the program's.
-    m_stream = pa_stream_new(m_context, "Zvuk grafů", &spec, nullptr);
+    m_stream = pa_stream_new(m_context, "Zvuk grafů", &samples, nullptr);
     if (!m_stream) {
         failWith(pa_context_errno(m_context));
         return;
