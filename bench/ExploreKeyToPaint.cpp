@@ -103,16 +103,7 @@ int main(int argc, char *argv[])
     const double deadline = nowMs() + options.timeoutMs;
 
     // Up once its main window has been painted whole and has gone quiet.
-    Paint paint;
-    do {
-        if (!program.nextPaint(deadline, paint))
-            die("no window painted in time");
-    } while (paint.area.width < program.bounds(paint.window).width ||
-             paint.area.height < program.bounds(paint.window).height);
-    const Window mainWindow = paint.window;
-    program.waitForQuiet(QuietMs, nowMs() + StepMs);
-    XSetInputFocus(display, mainWindow, RevertToPointerRoot, CurrentTime);
-    program.waitForQuiet(QuietMs, nowMs() + StepMs);
+    const Window mainWindow = program.mainWindowWithKeyboard(deadline, QuietMs, StepMs);
 
     // The graphs, as fast as the program takes the keys.
     press(display, XK_Tab);
@@ -123,6 +114,7 @@ int main(int argc, char *argv[])
 
     // The window "Zkoumat základ": the first other top-level window painted whole.
     press(display, XK_e, XK_Control_L);
+    Paint paint;
     Window explorer = 0;
     while (!explorer) {
         if (!program.nextPaint(deadline, paint))

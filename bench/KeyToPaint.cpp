@@ -219,16 +219,8 @@ int main(int argc, char *argv[])
     const double deadline = nowMs() + options.timeoutMs;
 
     // Up once its main window has been painted and has gone quiet.
+    const Window window = program.mainWindowWithKeyboard(deadline, QuietMs, StepMs);
     Paint paint;
-    do {
-        if (!program.nextPaint(deadline, paint))
-            die("no window painted in time");
-    } while (paint.area.width < program.bounds(paint.window).width ||
-             paint.area.height < program.bounds(paint.window).height);
-    const Window window = paint.window;
-    program.waitForQuiet(QuietMs, nowMs() + StepMs);
-    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
-    program.waitForQuiet(QuietMs, nowMs() + StepMs);
 
     Keyboard keyboard(display, program);
     if (options.limitDigits > 0) {

@@ -166,6 +166,20 @@ bool WatchedProgram::nextPaint(double deadline, Paint &paint)
     }
 }
 
+Window WatchedProgram::mainWindowWithKeyboard(double deadline, double quietMs, double stepMs)
+{
+    Paint paint;
+    do {
+        if (!nextPaint(deadline, paint))
+            die("no window painted in time");
+    } while (paint.area.width < bounds(paint.window).width ||
+             paint.area.height < bounds(paint.window).height);
+    waitForQuiet(quietMs, nowMs() + stepMs);
+    XSetInputFocus(m_display, paint.window, RevertToPointerRoot, CurrentTime);
+    waitForQuiet(quietMs, nowMs() + stepMs);
+    return paint.window;
+}
+
 void WatchedProgram::waitForQuiet(double quietMs, double deadline)
 {
     Paint paint;

@@ -54,6 +54,10 @@ public:
     bool nextPaint(double deadline, Paint &paint);
     // Waits until the program has painted nothing for `quietMs`, at most until `deadline`.
     void waitForQuiet(double quietMs, double deadline);
+    // The first top-level window the program paints whole, once the program has gone quiet
+    // for `quietMs` (each wait at most `stepMs`), given the keyboard. Dies if none is painted
+    // by `deadline`.
+    Window mainWindowWithKeyboard(double deadline, double quietMs, double stepMs);
     // The size of a top-level window as it was last configured.
     XRectangle bounds(Window window) const;
 
